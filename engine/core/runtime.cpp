@@ -1,0 +1,156 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() : previous_(g_current) {
+  g_current = this;
+  world_ = std::make_unique<World>();
+  routines_ = std::make_unique<RoutineScheduler>(*this);
+  world_->onStopRoutines = [this](Component& c) { routines_->StopAll(c); };
+  application_.linkOpener = [this](const std::string& url) {
+    application_.openedLinks.push_back(url);
+    return true;
+  };
+}
+
+Runtime::~Runtime() {
+  Runtime* outer = g_current;
+  g_current = this;
+  world_->DestroyAll();
+  routines_->StopEverything();
+  while (!services_.empty()) services_.pop_back();
+  routines_.reset();
+  world_.reset();
+  g_current = outer == this ? previous_ : outer;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+Runtime& Runtime::Get() { return *g_current; }
+
+int Runtime::AddPhaseCallback(FramePhase phase, std::function<void()> callback) {
+  const int id = nextCallbackId_++;
+  callbacks_.push_back({id, phase, std::move(callback)});
+  return id;
+}
+
+void Runtime::RemovePhaseCallback(int id) {
+  std::erase_if(callbacks_, [id](const PhaseCallback& c) { return c.id == id; });
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+  // Snapshot: a callback may add or remove callbacks.
+  std::vector<std::function<void()>> due;
+  for (const auto& c : callbacks_) {
+    if (c.phase == phase) due.push_back(c.callback);
+  }
+  for (auto& fn : due) fn();
+}
+
+void Runtime::Frame(float unscaledDeltaSeconds) {
+  Runtime* outer = g_current;
+  g_current = this;
+  TimeState& t = time_;
+  const float unscaled = std::max(0.0f, unscaledDeltaSeconds);
+  t.frameCount += 1;
+  t.unscaledDeltaTime = unscaled;
+  t.unscaledTime += static_cast<double>(unscaled);
+  t.realtimeSinceStartup += static_cast<double>(unscaled);
+  t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
+  t.time += static_cast<double>(t.deltaTime);
+
+  // 1. input
+  RunPhase(FramePhase::InputSample);
+
+  // 2. physics steps. Starts queued since the last frame run first, so a component's first
+  // FixedUpdate never precedes its Start.
+  world_->RunStarts();
+  constexpr double kStepSlack = 1e-7;  // seconds
+  t.fixedAccumulator += static_cast<double>(t.deltaTime);
+  const double step = static_cast<double>(t.fixedDeltaTime);
+  while (step > 0.0 && t.fixedAccumulator + kStepSlack >= step) {
+    t.fixedAccumulator -= step;
+    t.fixedTime += step;
+    t.inFixedStep = true;
+    world_->RunUpdate(Hook::FixedUpdate);
+    RunPhase(FramePhase::FixedStep);
+    RunPhase(FramePhase::PhysicsStep);
+    t.physicsSteps += 1;
+    routines_->ResumePhysicsStep(t.physicsSteps);
+    t.inFixedStep = false;
+  }
+  if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
+
+  // 3. starts and updates
+  world_->RunStarts();
+  world_->RunUpdate(Hook::Update);
+  // 4. routines
+  routines_->ResumeFrame();
+  // 5. frame tweens and delayed calls
+  RunPhase(FramePhase::AfterRoutines);
+  // 6. late update
+  world_->RunUpdate(Hook::LateUpdate);
+  RunPhase(FramePhase::LateUpdate);
+  // 7. end of frame
+  routines_->ResumeEndOfFrame();
+  world_->RunUpdate(Hook::OnDebugGui);
+  world_->ProcessTimedDestroys(t.time);
+  world_->ProcessDestroys();
+  RunPhase(FramePhase::EndOfFrame);
+  world_->ProcessDestroys();
+  world_->FreeGraveyard();
+  g_current = outer;
+}
+
+void Runtime::Quit() {
+  if (quitCalled_) return;
+  quitCalled_ = true;
+  Runtime* outer = g_current;
+  g_current = this;
+  world_->CallApplicationQuit();
+  g_current = outer;
+}
+
+void HeadlessDriver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) runtime_.Frame(delta_);
+}
+
+void HeadlessDriver::RunFor(double seconds) {
+  const double end = runtime_.time().unscaledTime + seconds - 1e-9;
+  while (runtime_.time().unscaledTime < end) runtime_.Frame(delta_);
+}
+
+bool HeadlessDriver::RunUntil(const std::function<bool()>& predicate, double maxSeconds) {
+  const double end = runtime_.time().unscaledTime + maxSeconds;
+  while (runtime_.time().unscaledTime < end) {
+    runtime_.Frame(delta_);
+    if (predicate()) return true;
+  }
+  return false;
+}
+
+void RealTimeDriver::Run(const std::function<bool()>& keepGoing) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto next = last;
+  while (!runtime_.application().quitRequested && (!keepGoing || keepGoing())) {
+    const int target = runtime_.application().targetFrameRate > 0 ? runtime_.application().targetFrameRate : defaultFps_;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+    const auto now = Clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    runtime_.Frame(dt);
+    next += period;
+    if (next < Clock::now()) next = Clock::now();  // running late: do not try to catch up
+    std::this_thread::sleep_until(next);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Position, rotation and scale relative to the parent, with ordered children.
+// World values are computed from the parent chain on demand.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  Vector3 localPosition() const { return localPosition_; }
+  Quaternion localRotation() const { return localRotation_; }
+  Vector3 localScale() const { return localScale_; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  // Product of the scales up the chain (rotation between them is ignored).
+  Vector3 lossyScale() const;
+  void SetPosition(Vector3 worldPosition);
+  void SetRotation(Quaternion worldRotation);
+  void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+  void SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+  Vector3 TransformVector(Vector3 local) const;
+  Vector3 InverseTransformVector(Vector3 world) const;
+  void Translate(Vector3 delta, bool worldSpace = false);
+  void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose when `worldPositionStays`; a cycle (parenting under a descendant) is refused.
+  bool SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  Transform* Find(std::string_view childName) const;  // direct children, "a/b" paths allowed
+  Transform& root();
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+// Hook order and lifetime rules that the game's start-up and scene loads rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+#include "runtime_fixture.h"
+
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+void Note(const std::string& text) {
+  if (g_journal != nullptr) g_journal->push_back(text);
+}
+
+class Recorder : public engine::Behaviour {
+ public:
+  void Awake() override { Note(name() + ".Awake"); }
+  void OnEnable() override { Note(name() + ".OnEnable"); }
+  void Start() override { Note(name() + ".Start"); }
+  void Update() override {
+    if (!updatedOnce_) Note(name() + ".Update");
+    updatedOnce_ = true;
+  }
+  void OnDisable() override { Note(name() + ".OnDisable"); }
+  void OnDestroy() override { Note(name() + ".OnDestroy"); }
+
+ private:
+  bool updatedOnce_ = false;
+};
+
+// Destroys its own object inside Awake, as a duplicate singleton does.
+class SelfDestroyer : public engine::Behaviour {
+ public:
+  void Awake() override {
+    Note("SelfDestroyer.Awake");
+    engine::Destroy(&gameObject());
+  }
+  void OnEnable() override { Note("SelfDestroyer.OnEnable"); }
+  void Start() override { Note("SelfDestroyer.Start"); }
+  void OnDestroy() override { Note("SelfDestroyer.OnDestroy"); }
+};
+
+class Holder : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> inner;
+  engine::Ref<Recorder> innerRecorder;
+  engine::Ref<engine::GameObject> outer;
+  float value = 0.0f;
+  static void Reflect(engine::TypeBuilder<Holder>& t) {
+    t.Field("inner", &Holder::inner);
+    t.Field("innerRecorder", &Holder::innerRecorder);
+    t.Field("outer", &Holder::outer);
+    t.Field("value", &Holder::value);
+  }
+};
+
+class LifecycleTest : public testing_support::RuntimeTest {
+ protected:
+  LifecycleTest() { g_journal = &journal; }
+  ~LifecycleTest() override { g_journal = nullptr; }
+  std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleTest, EveryAwakeOfOneBatchRunsBeforeAnyStart) {
+  auto& a = world().CreateUnderConstruction("A", nullptr);
+  a.AddComponent<Recorder>();
+  auto& b = world().CreateUnderConstruction("B", nullptr);
+  b.AddComponent<Recorder>();
+  world().FinishConstruction({&a, &b});
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start",
+                                               "A.Update", "B.Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedInsideItsOwnAwakeRunsNoFurtherHook) {
+  auto& go = world().CreateUnderConstruction("Dup", nullptr);
+  go.AddComponent<SelfDestroyer>();
+  go.AddComponent<Recorder>();
+  world().FinishConstruction({&go});
+  engine::Ref<engine::GameObject> ref(&go);
+  Step(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"SelfDestroyer.Awake"}));
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DeferredDestroyStaysVisibleUntilTheFrameEnds) {
+  auto& go = engine::CreateGameObject("Doomed");
+  go.AddComponent<Recorder>();
+  go.set_tag("Marked");
+  engine::Ref<Recorder> recorder(go.GetComponent<Recorder>());
+  engine::Destroy(&go);
+  EXPECT_TRUE(recorder);
+  EXPECT_EQ(engine::FindWithTag("Marked"), &go);
+  EXPECT_NE(go.GetComponent<Recorder>(), nullptr);
+  Step();
+  EXPECT_FALSE(recorder);
+  EXPECT_EQ(engine::FindWithTag("Marked"), nullptr);
+  EXPECT_EQ(journal.back(), "Doomed.OnDestroy");
+  engine::Destroy(recorder.get());  // destroying what is gone is harmless
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesDownTheHierarchyAndReactivationDoesNotAwakeAgain) {
+  auto& parent = engine::CreateGameObject("P");
+  auto& child = engine::CreateGameObject("C");
+  child.transform().SetParent(&parent.transform());
+  child.AddComponent<Recorder>();
+  journal.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, StartWaitsForTheComponentToBeEnabled) {
+  auto& go = engine::CreateGameObject("G");
+  go.SetActive(false);
+  auto& r = go.AddComponent<Recorder>();
+  Step(2);
+  EXPECT_TRUE(journal.empty());  // nothing wakes on an inactive object
+  r.set_enabled(false);
+  go.SetActive(true);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake"}));
+  r.set_enabled(true);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake", "G.OnEnable", "G.Start", "G.Update"}));
+}
+
+TEST_F(LifecycleTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
+  auto& outside = engine::CreateGameObject("Outside");
+  auto& tmpl = world().CreateTemplate("Tmpl");
+  auto& innerGo = world().CreateTemplate("Inner");
+  innerGo.transform().SetParent(&tmpl.transform(), false);
+  auto& rec = innerGo.AddComponent<Recorder>();
+  auto& holder = tmpl.AddComponent<Holder>();
+  holder.inner = &innerGo;
+  holder.innerRecorder = &rec;
+  holder.outer = &outside;
+  holder.value = 2.5f;
+  EXPECT_TRUE(journal.empty());  // templates never wake
+
+  auto& copy = engine::Instantiate(tmpl, engine::Vector3{1, 2, 3}, engine::Quaternion::identity());
+  auto* copiedHolder = copy.GetComponent<Holder>();
+  ASSERT_NE(copiedHolder, nullptr);
+  EXPECT_EQ(copy.name(), "Tmpl(Clone)");
+  ASSERT_EQ(copy.transform().childCount(), 1);
+  engine::GameObject& copiedInner = copy.transform().GetChild(0)->gameObject();
+  EXPECT_EQ(copiedHolder->inner.get(), &copiedInner);
+  EXPECT_EQ(copiedHolder->innerRecorder.get(), copiedInner.GetComponent<Recorder>());
+  EXPECT_EQ(copiedHolder->outer.get(), &outside);
+  EXPECT_EQ(copiedHolder->value, 2.5f);
+  EXPECT_EQ(copy.transform().position(), (engine::Vector3{1, 2, 3}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Inner.Awake", "Inner.OnEnable"}));  // inside the call
+}
+
+TEST_F(LifecycleTest, RefReadsEmptyAfterImmediateDestroy) {
+  auto& go = engine::CreateGameObject("G");
+  auto& r = go.AddComponent<Recorder>();
+  engine::Ref<Recorder> ref(&r);
+  engine::Ref<engine::GameObject> goRef(&go);
+  engine::DestroyImmediate(&go);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(goRef);
+  EXPECT_TRUE(ref.IsDangling());
+  EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake", "G.OnEnable", "G.OnDisable", "G.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, FindByTypeIncludesInactiveOnlyOnRequest) {
+  auto& a = engine::CreateGameObject("A");
+  a.AddComponent<Recorder>();
+  auto& b = engine::CreateGameObject("B");
+  b.AddComponent<Recorder>();
+  b.SetActive(false);
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>(true).size(), 2u);
+  EXPECT_EQ(engine::FindObjectsOfType<engine::Behaviour>(true).size(), 2u);  // by base type
+  EXPECT_EQ(engine::FindGameObject("B"), nullptr);
+  EXPECT_EQ(engine::FindGameObject("A"), &a);
+}
+
+TEST(TypeRegistry, KnowsNamesBasesFieldsAndHooks) {
+  const engine::TypeInfo& info = engine::TypeOf<Holder>();
+  EXPECT_EQ(info.name, "Holder");
+  EXPECT_EQ(engine::TypeRegistry::Instance().Find("Holder"), &info);
+  ASSERT_NE(info.FindField("value"), nullptr);
+  EXPECT_EQ(info.FindField("value")->type->name, "float");
+  EXPECT_EQ(info.FindField("innerRecorder")->type->name, "Ref<Recorder>");
+  EXPECT_EQ(info.hooks, 0u);
+  EXPECT_EQ(engine::TypeOf<Recorder>().hooks & engine::Hook::Update, engine::Hook::Update);
+  EXPECT_TRUE(info.create != nullptr);
+}
+
+}  // namespace
