@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,8 +40,9 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  const auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  if (const auto it = byQualifiedName_.find(name); it != byQualifiedName_.end()) return it->second;
+  const auto it = bySimpleName_.find(name);
+  return it != bySimpleName_.end() && it->second.size() == 1 ? it->second.front() : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
@@ -58,12 +60,11 @@ TypeInfo& TypeRegistry::Add(std::type_index type) {
 }
 
 void TypeRegistry::IndexName(TypeInfo& info) {
-  const auto it = byName_.find(info.name);
-  if (it != byName_.end() && it->second != &info) {
-    LogError(Format("Two registered types share the name '{0}'", info.name));
-    return;
-  }
-  byName_[info.name] = &info;
+  // A Name() given in Reflect replaces the simple name; types that share a simple name are
+  // found by their qualified names only.
+  byQualifiedName_[info.qualifiedName] = &info;
+  auto& same = bySimpleName_[info.name];
+  if (std::find(same.begin(), same.end(), &info) == same.end()) same.push_back(&info);
 }
 
 std::optional<std::string> NoReferencesContext::ResolveReference(const Json& value, const RefTarget&, Object*& out) {
@@ -149,13 +150,17 @@ void VisitFieldRefs(const TypeInfo& type, void* owner, const RefVisitor& visit) 
   }
 }
 
-std::string SimpleTypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
   std::free(demangled);
-  // Drop template arguments' namespaces last: "ns::Foo<ns::Bar>" -> "Foo<Bar>" is not needed;
-  // keep the part after the last "::" outside angle brackets.
+  return name;
+}
+
+std::string SimpleTypeName(const std::type_info& type) {
+  const std::string name = QualifiedTypeName(type);
+  // The part after the last "::" outside template arguments: "ns::Foo<ns::Bar>" -> "Foo<ns::Bar>".
   int depth = 0;
   size_t cut = 0;
   for (size_t i = 0; i < name.size(); ++i) {

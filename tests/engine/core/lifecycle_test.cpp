@@ -195,3 +195,19 @@ TEST(TypeRegistry, KnowsNamesBasesFieldsAndHooks) {
 }
 
 }  // namespace
+
+namespace first {
+class Same : public engine::Behaviour {};
+}  // namespace first
+namespace second {
+class Same : public engine::Behaviour {};
+}  // namespace second
+
+TEST(TypeRegistry, SharedSimpleNamesAreFoundByQualifiedNameOnly) {
+  const engine::TypeInfo& a = engine::TypeOf<first::Same>();
+  const engine::TypeInfo& b = engine::TypeOf<second::Same>();
+  EXPECT_EQ(a.name, "Same");
+  EXPECT_EQ(engine::TypeRegistry::Instance().Find("Same"), nullptr);
+  EXPECT_EQ(engine::TypeRegistry::Instance().Find("first::Same"), &a);
+  EXPECT_EQ(engine::TypeRegistry::Instance().Find("second::Same"), &b);
+}

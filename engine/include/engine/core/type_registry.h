@@ -94,7 +94,8 @@ struct OperationInfo {
 struct TypeInfo {
   enum class Kind { Component, Asset, Record, Other };
 
-  std::string name;
+  std::string name;           // simple name ("ScoreData"), as log texts use it
+  std::string qualifiedName;  // with namespaces ("GameManager::TenLevelsManager::ScoreData")
   std::type_index type = std::type_index(typeid(void));
   Kind kind = Kind::Other;
   std::vector<const TypeInfo*> bases;  // direct and indirect, nearest first
@@ -113,6 +114,7 @@ class TypeRegistry {
  public:
   static TypeRegistry& Instance();
 
+  // By qualified name, or by simple name when only one registered type has it.
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   // Every registered type, in registration order.
@@ -125,7 +127,8 @@ class TypeRegistry {
   TypeInfo& Add(std::type_index type);
   std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
   std::vector<TypeInfo*> ordered_;
-  std::map<std::string, TypeInfo*, std::less<>> byName_;
+  std::map<std::string, TypeInfo*, std::less<>> byQualifiedName_;
+  std::map<std::string, std::vector<TypeInfo*>, std::less<>> bySimpleName_;
 
   template <class T>
   friend class TypeBuilder;
@@ -524,6 +527,7 @@ class TypeBuilder {
 
 namespace detail {
 std::string SimpleTypeName(const std::type_info& type);
+std::string QualifiedTypeName(const std::type_info& type);
 }
 
 template <class T>
@@ -532,6 +536,7 @@ const TypeInfo& TypeRegistry::Ensure() {
   if (const TypeInfo* found = Find(key)) return *found;
   TypeInfo& info = Add(key);
   info.name = detail::SimpleTypeName(typeid(T));
+  info.qualifiedName = detail::QualifiedTypeName(typeid(T));
   if constexpr (std::is_base_of_v<Component, T>) {
     info.kind = TypeInfo::Kind::Component;
     info.hooks = HookMaskOf<T>();
