@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 
 #include "engine/core/format.h"
@@ -117,7 +119,11 @@ std::optional<std::string> ReadFloats(const Json& j, float* out, int count, cons
       return Format("expected {0} (an array of {1} numbers), element {2} is {3}", typeName, count, i,
                     JsonKindName(j[static_cast<size_t>(i)]));
     }
-    out[i] = j[static_cast<size_t>(i)].get<float>();
+    const double d = j[static_cast<size_t>(i)].get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+      return Format("{0}: element {1} is out of range", typeName, i);
+    }
+    out[i] = static_cast<float>(d);
   }
   return std::nullopt;
 }

@@ -211,3 +211,26 @@ TEST(TypeRegistry, SharedSimpleNamesAreFoundByQualifiedNameOnly) {
   EXPECT_EQ(engine::TypeRegistry::Instance().Find("first::Same"), &a);
   EXPECT_EQ(engine::TypeRegistry::Instance().Find("second::Same"), &b);
 }
+
+TEST(TypeRegistry, RecordFieldsRefuseValuesOutOfRange) {
+  struct Row {
+    std::string json;
+    bool ok;
+  };
+  const Row rows[] = {{R"({"count": 3})", true},          {R"({"count": 3.0})", true},
+                      {R"({"count": 3.5})", false},       {R"({"count": 4294967296})", false},
+                      {R"({"count": "3"})", false},       {R"({"ratio": 1e39})", false},
+                      {R"({"ratio": 0.25, "count": -2})", true}, {R"({"unknown": 1})", false}};
+  struct Sample {
+    int count = 0;
+    float ratio = 0.0f;
+    static void Reflect(engine::TypeBuilder<Sample>& t) {
+      t.Field("count", &Sample::count);
+      t.Field("ratio", &Sample::ratio);
+    }
+  };
+  for (const Row& row : rows) {
+    Sample s;
+    EXPECT_EQ(!engine::FromJson(engine::Json::parse(row.json), s).has_value(), row.ok) << row.json;
+  }
+}

@@ -11,8 +11,10 @@
 //   }
 // Components, data assets (DataAsset) and records (plain structs used as field values or save
 // records) use the same mechanism.
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -212,17 +214,20 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : ValueFieldTraits<T> {
   static std::string Name() { return "int"; }
   static std::optional<std::string> Read(T& v, const Json& j, ReadContext&) {
-    if (!j.is_number_integer()) {
-      if (j.is_number_float()) {
-        const double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) {
-          v = static_cast<T>(d);
-          return std::nullopt;
-        }
-      }
+    double d = 0.0;
+    if (j.is_number_integer()) {
+      // Compare as double: exact for every 32-bit value, and a 64-bit one out of range fails.
+      d = j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>()) : static_cast<double>(j.get<std::int64_t>());
+    } else if (j.is_number_float()) {
+      d = j.get<double>();
+      if (!std::isfinite(d) || d != std::floor(d)) return "expected int, got float";
+    } else {
       return "expected int, got " + detail::JsonKindName(j);
     }
-    v = j.get<T>();
+    if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max())) {
+      return "int out of range";
+    }
+    v = j.is_number_integer() ? j.get<T>() : static_cast<T>(d);
     return std::nullopt;
   }
   static Json Write(const T& v, const ReadContext*) { return v; }
@@ -233,7 +238,11 @@ struct FieldTraits<float> : ValueFieldTraits<float> {
   static std::string Name() { return "float"; }
   static std::optional<std::string> Read(float& v, const Json& j, ReadContext&) {
     if (auto e = detail::ExpectNumber(j, "float")) return e;
-    v = j.get<float>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+      return "float out of range";
+    }
+    v = static_cast<float>(d);
     return std::nullopt;
   }
   static Json Write(const float& v, const ReadContext*) { return v; }

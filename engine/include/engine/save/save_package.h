@@ -1,0 +1,149 @@
+#pragma once
+// The key-value save package: typed values under text keys, one JSON file per save file, all in
+// one data folder. Every operation exists for the default file (a setting) and for a named file;
+// each returns success or a failure with a message, and none throws.
+//
+// Every call reads the file afresh (nothing is cached), so what a call answers is what is on
+// disk. Reads never change the disk. Writes replace the whole file atomically: a failed or
+// interrupted write leaves the previous file byte for byte. A file that exists but is damaged
+// (not JSON, or not an object at the top) fails every operation that must parse it, writes
+// included, so nothing overwrites it unasked; a damaged entry fails only loads of its own key.
+// A missing file or key is no failure for key tests, key lists and deletions.
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/save/failure_injection.h"
+#include "engine/save/preferences.h"
+#include "engine/save/result.h"
+#include "engine/save/stored_value.h"
+#include "engine/save/value_codec.h"
+
+namespace engine::save {
+
+struct SaveSettings {
+  // Where every save file lives; created on the first write.
+  std::filesystem::path dataFolder;
+  // The file of the operations that name none.
+  std::string defaultFileName = "SaveFile.kvq";
+  // The integer preferences' file, in the same folder.
+  std::string preferencesFileName = "Preferences.json";
+  FailureInjection failures;
+};
+
+class SavePackage {
+ public:
+  explicit SavePackage(SaveSettings settings);
+  SavePackage(const SavePackage&) = delete;
+  SavePackage& operator=(const SavePackage&) = delete;
+
+  const SaveSettings& settings() const { return settings_; }
+  const std::string& defaultFileName() const { return settings_.defaultFileName; }
+  // Tests change the injected failures while the package runs.
+  FailureInjection& failures() { return settings_.failures; }
+  IntPreferences& preferences() { return preferences_; }
+
+  // Full path of a save file; fails for refused names.
+  Result<std::filesystem::path> PathOf(std::string_view fileName) const;
+
+  Result<bool> KeyExists(std::string_view key) { return KeyExists(key, settings_.defaultFileName); }
+  Result<bool> KeyExists(std::string_view key, std::string_view fileName);
+
+  // The value under `key`; a missing key, a damaged entry and a value stored as another type
+  // are failures with a message.
+  template <Storable T>
+  Result<T> Load(std::string_view key) {
+    return Load<T>(key, settings_.defaultFileName);
+  }
+  template <Storable T>
+  Result<T> Load(std::string_view key, std::string_view fileName);
+
+  // Stores `value` under `key`, replacing what the key held (of any type).
+  template <Storable T>
+  Status Save(std::string_view key, const T& value) {
+    return Save(key, value, settings_.defaultFileName);
+  }
+  template <Storable T>
+  Status Save(std::string_view key, const T& value, std::string_view fileName);
+  // Text from a literal or a view.
+  Status Save(std::string_view key, std::string_view text) { return Save(key, std::string(text)); }
+  Status Save(std::string_view key, std::string_view text, std::string_view fileName) {
+    return Save(key, std::string(text), fileName);
+  }
+  Status Save(std::string_view key, const char* text) { return Save(key, std::string(text)); }
+  Status Save(std::string_view key, const char* text, std::string_view fileName) {
+    return Save(key, std::string(text), fileName);
+  }
+
+  Status DeleteKey(std::string_view key) { return DeleteKey(key, settings_.defaultFileName); }
+  Status DeleteKey(std::string_view key, std::string_view fileName);
+
+  Result<bool> FileExists() const { return FileExists(settings_.defaultFileName); }
+  Result<bool> FileExists(std::string_view fileName) const;
+
+  Status DeleteFile() { return DeleteFile(settings_.defaultFileName); }
+  Status DeleteFile(std::string_view fileName);
+
+  // Copies the file's bytes as they are (a damaged file too, so it can be kept as a backup);
+  // the destination is replaced atomically. A missing source is a failure.
+  Status CopyFile(std::string_view sourceFileName, std::string_view destinationFileName);
+
+  // The file's keys in sorted order; empty when the file does not exist.
+  Result<std::vector<std::string>> ListKeys() { return ListKeys(settings_.defaultFileName); }
+  Result<std::vector<std::string>> ListKeys(std::string_view fileName);
+
+  // The stored value with its type, whatever the type; fails for a damaged entry.
+  Result<StoredValue> LoadRaw(std::string_view key) { return LoadRaw(key, settings_.defaultFileName); }
+  Result<StoredValue> LoadRaw(std::string_view key, std::string_view fileName);
+  // Stores a value read by LoadRaw (checked against its type first).
+  Status SaveRaw(std::string_view key, const StoredValue& value) {
+    return SaveRaw(key, value, settings_.defaultFileName);
+  }
+  Status SaveRaw(std::string_view key, const StoredValue& value, std::string_view fileName);
+
+ private:
+  SaveSettings settings_;
+  IntPreferences preferences_;
+};
+
+namespace detail {
+std::string DescribeTypeMismatch(std::string_view key, std::string_view fileName, const StoredValue& stored,
+                                 ValueType wanted, std::string_view wantedRecordType);
+std::string DescribeDecodeFailure(std::string_view key, std::string_view fileName, const std::string& why);
+std::string DescribeEncodeFailure(std::string_view key, std::string_view fileName, const std::string& why);
+std::string DescribeUnexpectedFailure(const char* what);
+}  // namespace detail
+
+template <Storable T>
+Result<T> SavePackage::Load(std::string_view key, std::string_view fileName) {
+  Result<StoredValue> raw = LoadRaw(key, fileName);
+  if (!raw) return Result<T>::Fail(raw.message());
+  const StoredValue& stored = raw.value();
+  const std::string wantedRecord = RecordTypeOf<T>();
+  if (stored.type != ValueCodec<T>::kType || stored.recordType != wantedRecord) {
+    return Result<T>::Fail(detail::DescribeTypeMismatch(key, fileName, stored, ValueCodec<T>::kType, wantedRecord));
+  }
+  try {
+    Result<T> decoded = ValueCodec<T>::Decode(stored.value);
+    if (!decoded) return Result<T>::Fail(detail::DescribeDecodeFailure(key, fileName, decoded.message()));
+    return decoded;
+  } catch (const std::exception& e) {
+    return Result<T>::Fail(detail::DescribeUnexpectedFailure(e.what()));
+  }
+}
+
+template <Storable T>
+Status SavePackage::Save(std::string_view key, const T& value, std::string_view fileName) {
+  Result<Json> encoded = Result<Json>::Fail({});
+  try {
+    encoded = ValueCodec<T>::Encode(value);
+  } catch (const std::exception& e) {
+    return Status::Fail(detail::DescribeUnexpectedFailure(e.what()));
+  }
+  if (!encoded) return Status::Fail(detail::DescribeEncodeFailure(key, fileName, encoded.message()));
+  return SaveRaw(key, StoredValue{ValueCodec<T>::kType, std::move(encoded).value(), RecordTypeOf<T>()}, fileName);
+}
+
+}  // namespace engine::save
