@@ -1,0 +1,16 @@
+#pragma once
+// The content check for action assets: files ending in ".inputactions.json" are read exactly
+// as the game reads them.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::input {
+
+inline constexpr std::string_view kInputActionsSuffix = ".inputactions.json";
+
+// The fault of the file (without its name), or nothing when it reads as an action asset.
+std::optional<std::string> CheckInputActionsFile(const std::filesystem::path& file);
+
+}  // namespace engine::input

@@ -1,0 +1,212 @@
+// Reads the JSON asset text into maps, actions and bindings. Everything the asset names is
+// checked here, so bad content fails at load with the map, action or binding and the field
+// named, and the actions never meet an unknown control or processor later.
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input_action_asset.h"
+#include "engine/input/input_error.h"
+#include "engine/input/input_system.h"
+
+namespace engine::input {
+
+using Json = nlohmann::json;
+
+class AssetParser {
+ public:
+  explicit AssetParser(std::string_view sourceName) : source_(sourceName) {}
+
+  std::shared_ptr<InputActionAsset> Parse(std::string_view text) {
+    Json root;
+    try {
+      root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+      Fail("", std::string("is not valid JSON: ") + e.what());
+    }
+    if (!root.is_object()) Fail("", "must be a JSON object");
+    auto asset = std::make_shared<InputActionAsset>();
+    asset->name_ = String(root, "name", "");
+    if (root.contains("version")) {
+      if (!root["version"].is_number_integer()) Fail("", "field \"version\" must be an integer");
+      asset->version_ = root["version"].get<int>();
+    }
+    if (root.contains("controlSchemes")) {
+      const Json& schemes = root["controlSchemes"];
+      if (!schemes.is_array()) Fail("", "field \"controlSchemes\" must be an array");
+      for (const Json& s : schemes) {
+        if (!s.is_object()) Fail("", "each control scheme must be an object");
+        asset->controlSchemes_.push_back(InputControlScheme{String(s, "name", ""), String(s, "bindingGroup", "")});
+      }
+    }
+    if (!root.contains("maps") || !root["maps"].is_array()) Fail("", "field \"maps\" must be an array");
+    for (const Json& m : root["maps"]) ParseMap(*asset, m);
+    return asset;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+    std::string text = source_;
+    if (!where.empty()) text += (text.empty() ? "" : ": ") + where;
+    throw InputAssetError(text + (text.empty() ? "" : ": ") + what);
+  }
+
+  std::string String(const Json& object, const char* key, const std::string& where, bool required = false) const {
+    if (!object.contains(key)) {
+      if (required) Fail(where, std::string("field \"") + key + "\" is missing");
+      return {};
+    }
+    if (!object[key].is_string()) Fail(where, std::string("field \"") + key + "\" must be a string");
+    return object[key].get<std::string>();
+  }
+
+  bool Bool(const Json& object, const char* key, const std::string& where) const {
+    if (!object.contains(key)) return false;
+    if (!object[key].is_boolean()) Fail(where, std::string("field \"") + key + "\" must be true or false");
+    return object[key].get<bool>();
+  }
+
+  void ParseMap(InputActionAsset& asset, const Json& m) {
+    if (!m.is_object()) Fail("", "each map must be an object");
+    const std::string mapName = String(m, "name", "map", true);
+    const std::string where = "map '" + mapName + "'";
+    if (mapName.empty()) Fail(where, "field \"name\" is empty");
+    if (asset.FindActionMap(mapName) != nullptr) Fail(where, "appears twice");
+    auto map = std::make_unique<InputActionMap>(asset, mapName, String(m, "id", where));
+    InputActionMap& mapRef = *map;
+    asset.mapViews_.push_back(map.get());
+    asset.maps_.push_back(std::move(map));
+
+    if (m.contains("actions")) {
+      if (!m["actions"].is_array()) Fail(where, "field \"actions\" must be an array");
+      for (const Json& a : m["actions"]) {
+        InputAction& action = ParseAction(mapRef, a, where);
+        asset.actionViews_.push_back(&action);
+      }
+    }
+    if (m.contains("bindings")) {
+      if (!m["bindings"].is_array()) Fail(where, "field \"bindings\" must be an array");
+      int index = 0;
+      int composite = -1;  // index of the composite that parts belong to
+      for (const Json& b : m["bindings"]) {
+        ++index;
+        ParseBinding(mapRef, b, where + " binding " + std::to_string(index), composite);
+      }
+    }
+  }
+
+  InputAction& ParseAction(InputActionMap& map, const Json& a, const std::string& mapWhere) {
+    if (!a.is_object()) Fail(mapWhere, "each action must be an object");
+    const std::string name = String(a, "name", mapWhere + " action", true);
+    const std::string where = mapWhere + " action '" + name + "'";
+    if (name.empty()) Fail(where, "field \"name\" is empty");
+    if (map.FindAction(name) != nullptr) Fail(where, "appears twice");
+
+    const std::string typeText = String(a, "type", where, true);
+    InputActionType type = InputActionType::Value;
+    if (typeText == "Value") {
+      type = InputActionType::Value;
+    } else if (typeText == "Button") {
+      type = InputActionType::Button;
+    } else if (typeText == "PassThrough") {
+      type = InputActionType::PassThrough;
+    } else {
+      Fail(where, "unknown type \"" + typeText + "\"");
+    }
+    const std::string expected = String(a, "expectedControlType", where);
+    if (!expected.empty() && expected != "Vector2" && expected != "Axis" && expected != "Button") {
+      Fail(where, "unknown expectedControlType \"" + expected + "\"");
+    }
+    const std::string processorsText = String(a, "processors", where);
+    std::vector<InputProcessor> processors;
+    std::string error;
+    if (!ParseProcessors(processorsText, processors, error)) Fail(where, "processors: " + error);
+    for (const InputProcessor& p : processors) {
+      if (p.AcceptsVector() != (expected == "Vector2")) {
+        Fail(where, "processors: \"" + processorsText + "\" does not fit a value of type \"" + expected + "\"");
+      }
+    }
+    if (!String(a, "interactions", where).empty()) Fail(where, "interactions are not supported");
+    return map.AddAction(std::make_unique<InputAction>(map, name, String(a, "id", where), type, expected,
+                                                       std::move(processors), processorsText,
+                                                       Bool(a, "initialStateCheck", where)));
+  }
+
+  void ParseBinding(InputActionMap& map, const Json& b, const std::string& where, int& composite) {
+    if (!b.is_object()) Fail(where, "must be an object");
+    InputBinding binding;
+    binding.name = String(b, "name", where);
+    binding.id = String(b, "id", where);
+    binding.path = String(b, "path", where, true);
+    binding.interactions = String(b, "interactions", where);
+    binding.processors = String(b, "processors", where);
+    binding.groups = String(b, "groups", where);
+    binding.action = String(b, "action", where, true);
+    binding.isComposite = Bool(b, "isComposite", where);
+    binding.isPartOfComposite = Bool(b, "isPartOfComposite", where);
+    const std::string at = where + " (action '" + binding.action + "')";
+
+    const InputAction* action = map.FindAction(binding.action);
+    if (action == nullptr) Fail(at, "names no action of the map");
+    if (!binding.interactions.empty()) Fail(at, "interactions are not supported");
+    if (binding.isComposite && binding.isPartOfComposite) Fail(at, "cannot be a composite and a part at once");
+    std::vector<InputProcessor> processors;
+    std::string error;
+    if (!ParseProcessors(binding.processors, processors, error)) Fail(at, "processors: " + error);
+    const std::string& expected = action->expectedControlType();
+
+    if (binding.isComposite) {
+      InputComposite def;
+      if (!ParseComposite(binding.path, def, error)) Fail(at, "path: " + error);
+      const bool vector = def.kind == InputComposite::Kind::Vector2D;
+      if (!expected.empty() && vector != (expected == "Vector2")) {
+        Fail(at, "composite \"" + binding.path + "\" does not fit a value of type \"" + expected + "\"");
+      }
+      map.AddBinding(std::move(binding));
+      composite = static_cast<int>(map.bindings().size()) - 1;
+      compositeDef_ = def;
+      return;
+    }
+
+    if (binding.isPartOfComposite) {
+      if (composite < 0) Fail(at, "is a part with no composite before it");
+      const InputBinding& owner = map.bindings()[static_cast<std::size_t>(composite)];
+      if (!EqualsIgnoreCase(owner.action, binding.action)) {
+        Fail(at, "is a part of a composite of action '" + owner.action + "'");
+      }
+      bool known = false;
+      for (const std::string& part : compositeDef_.PartNames()) known = known || EqualsIgnoreCase(part, binding.name);
+      if (!known) Fail(at, "\"" + binding.name + "\" is not a part of \"" + owner.path + "\"");
+      CheckControlPath(binding.path, at);
+      map.AddBinding(std::move(binding));
+      return;
+    }
+
+    const ControlDef& control = CheckControlPath(binding.path, at);
+    const bool vectorControl = control.type == ControlType::Vector2;
+    if (!expected.empty() && vectorControl != (expected == "Vector2")) {
+      Fail(at, "control \"" + binding.path + "\" does not fit a value of type \"" + expected + "\"");
+    }
+    map.AddBinding(std::move(binding));
+    composite = -1;
+  }
+
+  const ControlDef& CheckControlPath(const std::string& path, const std::string& at) const {
+    std::string_view kindName;
+    std::string_view controlPath;
+    if (!SplitControlPath(path, kindName, controlPath)) Fail(at, "path \"" + path + "\" is not \"<Device>/control\"");
+    const auto kind = DeviceKindFromName(kindName);
+    if (!kind) Fail(at, "path \"" + path + "\" names an unknown device \"" + std::string(kindName) + "\"");
+    const DeviceLayout& layout = DeviceLayout::For(*kind);
+    const int control = layout.FindControl(controlPath);
+    if (control < 0) Fail(at, "path \"" + path + "\" names no control of " + DeviceKindName(*kind));
+    return layout.control(control);
+  }
+
+  std::string source_;
+  InputComposite compositeDef_;
+};
+
+std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view sourceName) {
+  return AssetParser(sourceName).Parse(text);
+}
+
+}  // namespace engine::input

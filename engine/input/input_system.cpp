@@ -1,0 +1,222 @@
+#include "engine/input/input_system.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine::input {
+
+bool SplitControlPath(std::string_view path, std::string_view& kindName, std::string_view& controlPath) {
+  if (path.size() < 4 || path.front() != '<') return false;
+  const auto close = path.find('>');
+  if (close == std::string_view::npos || close < 2 || close + 2 > path.size() || path[close + 1] != '/') return false;
+  kindName = path.substr(1, close - 1);
+  controlPath = path.substr(close + 2);
+  return !controlPath.empty();
+}
+
+InputSystem::InputSystem() = default;
+
+InputSystem::~InputSystem() {
+  // Assets kept elsewhere (the game's shared action set) outlive the system: they go quiet.
+  const auto assets = assets_;
+  for (const auto& asset : assets) asset->Attach(nullptr);
+  assets_.clear();
+  onDeviceChange.Clear();
+}
+
+InputDevice& InputSystem::AddDevice(DeviceKind kind, std::string name) {
+  if (name.empty()) name = DeviceKindName(kind);
+  devices_.push_back(std::make_unique<InputDevice>(*this, kind, std::move(name), nextDeviceId_++));
+  InputDevice& device = *devices_.back();
+  deviceViews_.push_back(&device);
+  ResolveAssets();
+  onDeviceChange.Invoke(device, InputDeviceChange::Added);
+  return device;
+}
+
+void InputSystem::RemoveDevice(InputDevice& device) {
+  if (std::find(deviceViews_.begin(), deviceViews_.end(), &device) == deviceViews_.end()) return;
+  onDeviceChange.Invoke(device, InputDeviceChange::Removed);
+  // A listener may have removed it already.
+  const auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d.get() == &device; });
+  if (it == devices_.end()) return;
+  const std::unique_ptr<InputDevice> owned = std::move(*it);
+  devices_.erase(it);
+  std::erase(deviceViews_, owned.get());
+  const int id = owned->deviceId();
+  std::erase_if(queue_, [&](const QueuedWrite& w) { return w.deviceId == id; });
+  std::erase_if(accumulated_, [&](const auto& a) { return a.first == id; });
+  ResolveAssets();
+}
+
+void InputSystem::AddVirtualDevices() {
+  for (DeviceKind kind : {DeviceKind::Keyboard, DeviceKind::Mouse, DeviceKind::Gamepad, DeviceKind::Touchscreen}) {
+    AddDevice(kind, std::string("Virtual") + DeviceKindName(kind));
+  }
+}
+
+std::vector<InputDevice*> InputSystem::DevicesOf(DeviceKind kind) const {
+  std::vector<InputDevice*> out;
+  for (InputDevice* d : deviceViews_) {
+    if (d->kind() == kind) out.push_back(d);
+  }
+  return out;
+}
+
+InputDevice* InputSystem::FirstOf(DeviceKind kind) const {
+  for (InputDevice* d : deviceViews_) {
+    if (d->kind() == kind) return d;
+  }
+  return nullptr;
+}
+
+InputDevice* InputSystem::FindDevice(int deviceId) const {
+  for (InputDevice* d : deviceViews_) {
+    if (d->deviceId() == deviceId) return d;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<InputActionAsset> InputSystem::LoadAsset(std::string_view json, std::string_view sourceName) {
+  auto asset = InputActionAsset::FromJson(json, sourceName);
+  AddAsset(asset);
+  return asset;
+}
+
+void InputSystem::AddAsset(const std::shared_ptr<InputActionAsset>& asset) {
+  if (!asset || std::find(assets_.begin(), assets_.end(), asset) != assets_.end()) return;
+  if (asset->system() != nullptr && asset->system() != this) asset->system()->RemoveAsset(*asset);
+  assets_.push_back(asset);
+  asset->Attach(this);
+}
+
+void InputSystem::RemoveAsset(InputActionAsset& asset) {
+  const auto it = std::find_if(assets_.begin(), assets_.end(), [&](const auto& a) { return a.get() == &asset; });
+  if (it == assets_.end()) return;
+  const std::shared_ptr<InputActionAsset> keep = *it;  // alive until detached
+  assets_.erase(it);
+  keep->Attach(nullptr);
+}
+
+void InputSystem::ResolveAssets() {
+  const auto assets = assets_;
+  for (const auto& asset : assets) asset->Resolve();
+}
+
+void InputSystem::QueueSlot(InputDevice& device, int slot, float value) {
+  queue_.push_back(QueuedWrite{device.deviceId(), slot, value});
+  if (!device.layout().SlotAccumulates(slot)) device.SetPendingSlot(slot, value);
+}
+
+void InputSystem::Update() {
+  ++updateCount_;
+  // Writes queued from inside a listener below belong to the next frame.
+  std::vector<QueuedWrite> writes;
+  writes.swap(queue_);
+  accumulated_.clear();
+  for (const QueuedWrite& w : writes) {
+    InputDevice* device = FindDevice(w.deviceId);
+    if (device == nullptr) continue;
+    float value = w.value;
+    if (device->layout().SlotAccumulates(w.slot)) {
+      const std::pair<int, int> key{w.deviceId, w.slot};
+      if (std::find(accumulated_.begin(), accumulated_.end(), key) != accumulated_.end()) {
+        value += device->ReadSlot(w.slot);
+      } else {
+        accumulated_.push_back(key);
+      }
+    }
+    ApplySlot(*device, w.slot, value);
+  }
+  // Per-frame amounts that got nothing this frame fall back to zero.
+  std::vector<int> ids;
+  for (const InputDevice* device : deviceViews_) ids.push_back(device->deviceId());
+  for (int id : ids) {
+    InputDevice* device = FindDevice(id);
+    if (device == nullptr) continue;
+    for (int slot = 0; slot < device->layout().slotCount(); ++slot) {
+      if (!device->layout().SlotAccumulates(slot) || device->ReadSlot(slot) == 0.0f) continue;
+      const std::pair<int, int> key{device->deviceId(), slot};
+      if (std::find(accumulated_.begin(), accumulated_.end(), key) == accumulated_.end()) ApplySlot(*device, slot, 0.0f);
+      if (FindDevice(id) == nullptr) break;
+    }
+  }
+}
+
+void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
+  if (device.ReadSlot(slot) == value) return;
+  device.SetSlot(slot, value);
+  const int id = device.deviceId();
+  const auto assets = assets_;
+  for (const auto& asset : assets) {
+    for (InputActionMap* map : asset->actionMaps()) {
+      if (!map->enabled()) continue;
+      for (InputAction* action : map->actions()) {
+        // A listener may have removed the device; stop feeding it.
+        if (FindDevice(id) == nullptr) return;
+        if (map->enabled() && action->DependsOn(&device, slot)) action->Evaluate(&device, slot);
+      }
+    }
+  }
+}
+
+bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& control) {
+  std::string_view kindName;
+  std::string_view controlPath;
+  if (!SplitControlPath(path, kindName, controlPath)) {
+    ReportError("Input: \"" + std::string(path) + "\" is not a control path like \"<Keyboard>/w\"");
+    return false;
+  }
+  const auto kind = DeviceKindFromName(kindName);
+  if (!kind) {
+    ReportError("Input: unknown device kind in \"" + std::string(path) + "\"");
+    return false;
+  }
+  device = FirstOf(*kind);
+  if (device == nullptr) {
+    ReportError("Input: no " + std::string(DeviceKindName(*kind)) + " is connected for \"" + std::string(path) + "\"");
+    return false;
+  }
+  control = device->layout().FindControl(controlPath);
+  if (control < 0) {
+    ReportError("Input: \"" + std::string(path) + "\" names no control of " + DeviceKindName(*kind));
+    return false;
+  }
+  return true;
+}
+
+bool InputSystem::Press(std::string_view path) { return SetValue(path, 1.0f); }
+bool InputSystem::Release(std::string_view path) { return SetValue(path, 0.0f); }
+
+bool InputSystem::SetValue(std::string_view path, float value) {
+  InputDevice* device = nullptr;
+  int control = -1;
+  if (!ResolvePath(path, device, control)) return false;
+  if (!device->QueueValue(control, value)) {
+    ReportError("Input: \"" + std::string(path) + "\" takes a two-axis value");
+    return false;
+  }
+  return true;
+}
+
+bool InputSystem::SetValue(std::string_view path, Vector2 value) {
+  InputDevice* device = nullptr;
+  int control = -1;
+  if (!ResolvePath(path, device, control)) return false;
+  if (!device->QueueValue(control, value)) {
+    ReportError("Input: \"" + std::string(path) + "\" takes one value, not two");
+    return false;
+  }
+  return true;
+}
+
+void InputSystem::ReportError(std::string_view text) const {
+  if (errorHandler_) {
+    errorHandler_(text);
+    return;
+  }
+  LogError(text);
+}
+
+}  // namespace engine::input
