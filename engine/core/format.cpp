@@ -236,10 +236,12 @@ std::string FormatCustom(const Number& n, std::string_view spec) {
 
 }  // namespace
 
-std::string ShortestText(float value) {
+namespace {
+template <class Real>
+std::string Shortest(Real value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (value == 0.0f) return std::signbit(value) ? "-0" : "0";
+  if (value == Real(0)) return std::signbit(value) ? "-0" : "0";
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   std::string sci(buf, res.ptr);
@@ -253,24 +255,10 @@ std::string ShortestText(float value) {
   std::snprintf(expText, sizeof expText, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
   return sci.substr(0, e) + expText;
 }
+}  // namespace
 
-std::string ShortestText(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (value == 0.0) return std::signbit(value) ? "-0" : "0";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string sci(buf, res.ptr);
-  const size_t e = sci.find('e');
-  const int exp10 = std::atoi(sci.c_str() + e + 1);
-  if (exp10 >= -5 && exp10 < 15) {
-    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
-  }
-  char expText[16];
-  std::snprintf(expText, sizeof expText, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-  return sci.substr(0, e) + expText;
-}
+std::string ShortestText(float value) { return Shortest(value); }
+std::string ShortestText(double value) { return Shortest(value); }
 
 std::string FormatValue(const FormatArg& arg, std::string_view spec) {
   const auto& v = arg.value();
