@@ -1,0 +1,35 @@
+#pragma once
+// WAV files: RIFF/WAVE with PCM (8, 16, 24 or 32 bit integer) or IEEE float (32 or 64 bit)
+// samples, plain or in the extensible header. Samples come out as interleaved floats in
+// [-1, 1]. Every size in the file is checked against the bytes that are really there, so a
+// damaged or hostile file gives an error message, never a read past the end.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::audio {
+
+struct WavData {
+  int channels = 0;
+  int sampleRate = 0;           // frames per second
+  std::vector<float> samples;   // interleaved, channels * frames values
+
+  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+};
+
+enum class WavSampleFormat { Pcm16, Float32 };
+
+// Decodes a whole file image; the error message when it cannot be read.
+std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavData& out);
+std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out);
+
+// Encodes interleaved samples (clamped to [-1, 1] for 16-bit PCM).
+std::vector<std::uint8_t> EncodeWav(const WavData& data, WavSampleFormat format);
+// Writes the encoded file (tools and tests); the error message when it cannot be written.
+std::optional<std::string> WriteWavFile(const std::filesystem::path& path, const WavData& data, WavSampleFormat format);
+
+}  // namespace engine::audio
