@@ -10,6 +10,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"

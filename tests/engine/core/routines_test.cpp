@@ -95,3 +95,19 @@ TEST_F(RoutinesTest, PhysicsStepsFollowTheScaledClock) {
 }
 
 }  // namespace
+
+TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
+  engine::RandomGenerator a(42);
+  engine::RandomGenerator b(42);
+  for (int i = 0; i < 100; ++i) {
+    const int ia = a.Range(0, 3);
+    EXPECT_EQ(ia, b.Range(0, 3));
+    EXPECT_GE(ia, 0);
+    EXPECT_LT(ia, 3);
+    const float f = a.Range(-1.0f, 2.0f);
+    EXPECT_EQ(f, b.Range(-1.0f, 2.0f));
+    EXPECT_GE(f, -1.0f);
+    EXPECT_LE(f, 2.0f);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}

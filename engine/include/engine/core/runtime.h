@@ -22,6 +22,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/layers.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -64,6 +65,7 @@ class Runtime {
   LayerTable& layers() { return layers_; }
   ApplicationState& application() { return application_; }
   RoutineScheduler& routines() { return *routines_; }
+  RandomGenerator& random() { return random_; }
 
   template <class T>
   T& Service() {
@@ -103,6 +105,7 @@ class Runtime {
   TimeState time_;
   LayerTable layers_;
   ApplicationState application_;
+  RandomGenerator random_;
   std::unique_ptr<World> world_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
