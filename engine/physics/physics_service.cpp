@@ -1,0 +1,552 @@
+#include "physics_service.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace engine::physics {
+namespace {
+
+Pose WorldPose(const Transform& t) { return {t.position(), t.rotation()}; }
+
+// The pose of `t` in the frame of its ancestor `root` (metres, the root's scale applied), from
+// local values only, so it stays bit-identical while only the root moves.
+Pose PoseUnder(const Transform& root, const Transform& t) {
+  if (&root == &t) return {};
+  Vector3 p = t.localPosition();
+  Quaternion q = t.localRotation();
+  const Transform* parent = t.parent();
+  for (; parent != nullptr && parent != &root; parent = parent->parent()) {
+    p = parent->localRotation() * Vector3::Scale(parent->localScale(), p) + parent->localPosition();
+    q = parent->localRotation() * q;
+  }
+  if (parent == &root) p = Vector3::Scale(root.localScale(), p);
+  return {p, q.normalized()};
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+BodyKind KindOf(const Rigidbody& rb) { return rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic; }
+
+Collider* ColliderOf(const PartKey& key) { return const_cast<Collider*>(static_cast<const Collider*>(key.owner)); }
+
+}  // namespace
+
+struct PhysicsService::BodySlot {
+  Rigidbody* rb = nullptr;
+  SimBody* sim = nullptr;
+  Pose written;  // the transform's pose when physics last wrote or read it
+  Pose simPose;  // the body's pose when it was last written to the transform
+  int layer = 0;
+  bool partsDirty = true;
+};
+
+struct PhysicsService::ColliderSlot {
+  Collider* collider = nullptr;
+  bool placed = false;         // has been given its body (or its own static body)
+  BodySlot* body = nullptr;    // attached body; null: static
+  SimBody* ownStatic = nullptr;
+  Pose pose;                   // static: world pose; attached: pose under its body's object
+  Vector3 scale;
+  int layer = 0;
+  bool shapeDirty = true;
+};
+
+struct PhysicsService::WheelSlot {
+  WheelCollider* wheel = nullptr;
+  bool placed = false;
+  BodySlot* body = nullptr;
+  SimWheel* sim = nullptr;
+};
+
+PhysicsService::PhysicsService(Runtime& runtime) : runtime_(runtime) {
+  callbackId_ = runtime_.AddPhaseCallback(FramePhase::PhysicsStep, [this] { Step(); });
+}
+
+PhysicsService::~PhysicsService() {
+  runtime_.RemovePhaseCallback(callbackId_);
+  for (auto& w : wheels_) w->wheel->wheelService_ = nullptr;
+  for (auto& c : colliders_) c->collider->service_ = nullptr;
+  for (auto& b : bodies_) b->rb->service_ = nullptr;
+}
+
+PhysicsService& PhysicsService::Current() { return Runtime::Get().Service<PhysicsService>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+PhysicsService::BodySlot* PhysicsService::FindBody(const Rigidbody* rb) const {
+  const auto it = bodyIndex_.find(rb);
+  return it != bodyIndex_.end() ? it->second : nullptr;
+}
+
+PhysicsService::ColliderSlot* PhysicsService::FindCollider(const Collider* c) const {
+  const auto it = colliderIndex_.find(c);
+  return it != colliderIndex_.end() ? it->second : nullptr;
+}
+
+SimBody* PhysicsService::BodyOf(const Rigidbody& rb) const {
+  const BodySlot* slot = FindBody(&rb);
+  return slot != nullptr ? slot->sim : nullptr;
+}
+
+void PhysicsService::AddBody(Rigidbody& rb) {
+  if (FindBody(&rb) != nullptr) return;
+  auto slot = std::make_unique<BodySlot>();
+  slot->rb = &rb;
+  slot->written = WorldPose(rb.transform());
+  slot->layer = rb.gameObject().layer();
+  SimBody& sim = sim_.CreateBody(KindOf(rb), slot->written, &rb);
+  slot->sim = &sim;
+  sim.SetLayer(slot->layer);
+  sim.SetMass(rb.mass_);
+  sim.SetDrag(rb.drag_);
+  sim.SetAngularDrag(rb.angularDrag_);
+  sim.SetUseGravity(rb.useGravity_);
+  sim.SetContinuous(rb.collisionDetection_ != CollisionDetectionMode::Discrete);
+  sim.SetSleepThreshold(rb.sleepThreshold_);
+  if (!rb.automaticCenterOfMass_) sim.SetCenterOfMass(rb.centerOfMass_);
+  sim.SetVelocity(rb.velocity_);
+  sim.SetAngularVelocity(rb.angularVelocity_);
+  slot->simPose = sim.pose();
+  bodyIndex_[&rb] = slot.get();
+  MarkParts(*slot);
+  bodies_.push_back(std::move(slot));
+  topologyDirty_ = true;
+}
+
+void PhysicsService::RemoveBody(Rigidbody& rb) {
+  BodySlot* slot = FindBody(&rb);
+  if (slot == nullptr) return;
+  rb.velocity_ = slot->sim->velocity();
+  rb.angularVelocity_ = slot->sim->angularVelocity();
+  rb.centerOfMass_ = slot->sim->centerOfMass();
+  for (auto& c : colliders_) {
+    if (c->body == slot) {
+      c->body = nullptr;
+      c->placed = false;
+    }
+  }
+  for (auto& w : wheels_) {
+    if (w->body != slot) continue;
+    AttachWheel(*w, nullptr);
+    w->placed = false;
+  }
+  sim_.DestroyBody(*slot->sim);
+  bodyIndex_.erase(&rb);
+  std::erase_if(bodies_, [slot](const std::unique_ptr<BodySlot>& b) { return b.get() == slot; });
+  topologyDirty_ = true;
+}
+
+void PhysicsService::BodyKindChanged(Rigidbody& rb) {
+  if (BodySlot* slot = FindBody(&rb)) slot->simPose = slot->sim->pose();
+}
+
+void PhysicsService::AddCollider(Collider& c) {
+  if (FindCollider(&c) != nullptr) return;
+  auto slot = std::make_unique<ColliderSlot>();
+  slot->collider = &c;
+  colliderIndex_[&c] = slot.get();
+  colliders_.push_back(std::move(slot));
+  topologyDirty_ = true;
+}
+
+void PhysicsService::RemoveCollider(Collider& c) {
+  ColliderSlot* slot = FindCollider(&c);
+  if (slot == nullptr) return;
+  if (slot->body != nullptr) MarkParts(*slot->body);
+  if (slot->ownStatic != nullptr) sim_.DestroyBody(*slot->ownStatic);
+  colliderIndex_.erase(&c);
+  std::erase_if(colliders_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
+}
+
+void PhysicsService::ColliderChanged(Collider& c) {
+  if (ColliderSlot* slot = FindCollider(&c)) {
+    slot->shapeDirty = true;
+    shapesDirty_ = true;
+  }
+}
+
+Rigidbody* PhysicsService::AttachedBody(const Collider& c) {
+  ResolveTopology();
+  const ColliderSlot* slot = FindCollider(&c);
+  return slot != nullptr && slot->body != nullptr ? slot->body->rb : nullptr;
+}
+
+void PhysicsService::AddWheel(WheelCollider& w) {
+  for (const auto& s : wheels_) {
+    if (s->wheel == &w) return;
+  }
+  auto slot = std::make_unique<WheelSlot>();
+  slot->wheel = &w;
+  wheels_.push_back(std::move(slot));
+  topologyDirty_ = true;
+}
+
+void PhysicsService::RemoveWheel(WheelCollider& w) {
+  for (auto& s : wheels_) {
+    if (s->wheel == &w) AttachWheel(*s, nullptr);
+  }
+  std::erase_if(wheels_, [&](const std::unique_ptr<WheelSlot>& s) { return s->wheel == &w; });
+}
+
+const SimWheel* PhysicsService::WheelOf(const WheelCollider& w) {
+  ResolveTopology();
+  for (const auto& s : wheels_) {
+    if (s->wheel == &w) return s->sim;
+  }
+  return nullptr;
+}
+
+void PhysicsService::AttachWheel(WheelSlot& slot, BodySlot* body) {
+  if (slot.sim != nullptr && slot.body == body) return;
+  if (slot.sim != nullptr) sim_.DestroyWheel(*slot.sim);
+  slot.sim = nullptr;
+  slot.body = body;
+  if (body != nullptr) slot.sim = &sim_.CreateWheel(*body->sim, {slot.wheel, slot.wheel->instanceId()});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the simulation in step with the objects
+
+PhysicsService::BodySlot* PhysicsService::DesiredBody(const Collider& c) const {
+  for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
+    if (const auto* rb = t->gameObject().GetComponent<Rigidbody>()) return FindBody(rb);
+  }
+  return nullptr;
+}
+
+std::optional<PartDesc> PhysicsService::DescribePart(const ColliderSlot& slot, const Pose& relative,
+                                                     Vector3 scale) const {
+  const Collider& c = *slot.collider;
+  PartDesc p;
+  p.isTrigger = c.isTrigger();
+  p.layer = c.gameObject().layer();
+  p.key = {static_cast<const void*>(&c), c.instanceId()};
+  const Vector3 a = Abs(scale);
+  Vector3 center;
+  if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+    p.shape.kind = ShapeKind::Box;
+    p.shape.size = Vector3::Scale(Abs(box->size()), a);
+    center = box->center();
+  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+    p.shape.kind = ShapeKind::Sphere;
+    p.shape.radius = std::fabs(sphere->radius()) * std::max({a.x, a.y, a.z});
+    center = sphere->center();
+  } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+    const int axis = capsule->direction();
+    p.shape.kind = ShapeKind::Capsule;
+    p.shape.direction = axis;
+    const float across = axis == 0 ? std::max(a.y, a.z) : (axis == 2 ? std::max(a.x, a.y) : std::max(a.x, a.z));
+    const float along = axis == 0 ? a.x : (axis == 2 ? a.z : a.y);
+    p.shape.radius = std::fabs(capsule->radius()) * across;
+    p.shape.height = std::fabs(capsule->height()) * along;
+    center = capsule->center();
+  } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
+    const CollisionMesh* source = mesh->sharedMesh();
+    if (source == nullptr) return std::nullopt;
+    auto data = std::make_shared<MeshData>();
+    data->vertices = source->vertices;
+    data->indices = source->triangles;
+    p.shape.kind = ShapeKind::Mesh;
+    p.shape.mesh = std::move(data);
+    p.shape.meshScale = scale;
+    p.shape.convex = mesh->convex();
+  } else {
+    return std::nullopt;
+  }
+  p.local = {relative.position + relative.rotation * Vector3::Scale(center, scale), relative.rotation};
+  return p;
+}
+
+void PhysicsService::RebuildStatic(ColliderSlot& slot) {
+  const Transform& t = slot.collider->transform();
+  slot.pose = WorldPose(t);
+  slot.scale = t.lossyScale();
+  slot.layer = slot.collider->gameObject().layer();
+  const std::optional<PartDesc> part = DescribePart(slot, {}, slot.scale);
+  if (slot.ownStatic == nullptr) slot.ownStatic = &sim_.CreateBody(BodyKind::Static, slot.pose);
+  slot.ownStatic->Teleport(slot.pose);
+  std::vector<PartDesc> parts;
+  if (part) parts.push_back(*part);
+  slot.ownStatic->SetParts(std::move(parts));
+}
+
+void PhysicsService::MarkParts(BodySlot& body) {
+  body.partsDirty = true;
+  partsDirty_ = true;
+}
+
+void PhysicsService::RebuildBodyParts(BodySlot& body) {
+  body.partsDirty = false;
+  const Transform& root = body.rb->transform();
+  std::vector<PartDesc> parts;
+  for (auto& c : colliders_) {
+    if (c->body != &body) continue;
+    const Transform& t = c->collider->transform();
+    c->pose = PoseUnder(root, t);
+    c->scale = t.lossyScale();
+    c->layer = c->collider->gameObject().layer();
+    c->shapeDirty = false;
+    if (std::optional<PartDesc> part = DescribePart(*c, c->pose, c->scale)) parts.push_back(std::move(*part));
+  }
+  body.sim->SetParts(std::move(parts));
+}
+
+void PhysicsService::ResolveTopology() {
+  if (topologyDirty_) {
+    topologyDirty_ = false;
+    for (auto& c : colliders_) {
+      BodySlot* want = DesiredBody(*c->collider);
+      if (c->placed && want == c->body) continue;
+      if (c->placed && c->body != nullptr) MarkParts(*c->body);
+      if (want != nullptr && c->ownStatic != nullptr) {
+        sim_.DestroyBody(*c->ownStatic);
+        c->ownStatic = nullptr;
+      }
+      c->placed = true;
+      c->body = want;
+      c->shapeDirty = true;
+      shapesDirty_ = true;
+    }
+    for (auto& w : wheels_) {
+      BodySlot* want = nullptr;
+      for (const Transform* t = &w->wheel->transform(); t != nullptr && want == nullptr; t = t->parent()) {
+        if (const auto* rb = t->gameObject().GetComponent<Rigidbody>()) {
+          want = FindBody(rb);
+          break;
+        }
+      }
+      w->placed = true;
+      AttachWheel(*w, want);
+    }
+  }
+  if (shapesDirty_) {
+    shapesDirty_ = false;
+    for (auto& c : colliders_) {
+      if (!c->shapeDirty) continue;
+      c->shapeDirty = false;
+      if (c->body != nullptr) {
+        MarkParts(*c->body);
+      } else {
+        RebuildStatic(*c);
+      }
+    }
+  }
+  if (partsDirty_) {
+    partsDirty_ = false;
+    for (auto& b : bodies_) {
+      if (b->partsDirty) RebuildBodyParts(*b);
+    }
+  }
+}
+
+void PhysicsService::SyncFromTransforms() {
+  ResolveTopology();
+  for (auto& b : bodies_) {
+    const Pose now = WorldPose(b->rb->transform());
+    if (!(now == b->written)) {
+      b->sim->Teleport(now);
+      b->written = now;
+      b->simPose = b->sim->pose();
+    }
+    const int layer = b->rb->gameObject().layer();
+    if (layer != b->layer) {
+      b->layer = layer;
+      b->sim->SetLayer(layer);
+    }
+  }
+  for (auto& c : colliders_) {
+    const Transform& t = c->collider->transform();
+    const Vector3 scale = t.lossyScale();
+    const int layer = c->collider->gameObject().layer();
+    bool changed = !(scale == c->scale) || layer != c->layer;
+    if (c->body != nullptr) {
+      changed = changed || !(PoseUnder(c->body->rb->transform(), t) == c->pose);
+    } else if (!changed && c->ownStatic != nullptr) {
+      const Pose now = WorldPose(t);
+      if (!(now == c->pose)) {
+        c->ownStatic->Teleport(now);
+        c->pose = now;
+      }
+    }
+    if (changed) {
+      c->shapeDirty = true;
+      shapesDirty_ = true;
+    }
+  }
+  ResolveTopology();
+}
+
+void PhysicsService::SyncWheels() {
+  for (auto& w : wheels_) {
+    if (w->sim == nullptr) continue;
+    const WheelCollider& wc = *w->wheel;
+    WheelSettings& s = w->sim->settings;
+    s.radius = wc.radius_;
+    s.suspensionDistance = wc.suspensionDistance_;
+    s.mass = wc.mass_;
+    s.dampingRate = wc.wheelDampingRate_;
+    s.spring = wc.suspensionSpring_;
+    s.forward = wc.forwardFriction_;
+    s.sideways = wc.sidewaysFriction_;
+    const Pose under = PoseUnder(w->body->rb->transform(), wc.transform());
+    s.mount = {under.position + under.rotation * wc.center_, under.rotation};
+    s.groundMask = sim_.CollisionMask(wc.gameObject().layer());
+    WheelInput& in = w->sim->input;
+    in.motorTorque = wc.motorTorque_;
+    in.brakeTorque = wc.brakeTorque_;
+    in.steerAngle = wc.steerAngle_;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsService::Step() {
+  SyncFromTransforms();
+  SyncWheels();
+  sim_.Step(runtime_.time().fixedDeltaTime);
+  WriteBack();
+  Dispatch();
+}
+
+void PhysicsService::WriteBack() {
+  for (auto& b : bodies_) {
+    const Pose p = b->sim->pose();
+    if (p == b->simPose) continue;  // asleep, or kinematic and not moved
+    b->simPose = p;
+    Transform& t = b->rb->transform();
+    t.SetPositionAndRotation(p.position, p.rotation);
+    b->written = WorldPose(t);
+  }
+}
+
+namespace {
+
+struct PendingTrigger {
+  TriggerPhase phase;
+  Ref<Collider> a, b;
+};
+
+struct PendingCollision {
+  Ref<Collider> a, b;
+  CollisionReport report;
+};
+
+std::uint32_t HookOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter: return Hook::OnTriggerEnter;
+    case TriggerPhase::Stay: return Hook::OnTriggerStay;
+    case TriggerPhase::Exit: return Hook::OnTriggerExit;
+  }
+  return Hook::OnTriggerEnter;
+}
+
+}  // namespace
+
+void PhysicsService::Dispatch() {
+  const StepReport& report = sim_.lastReport();
+  if (report.triggers.empty() && report.collisionEnters.empty()) return;
+  // Taken before any hook runs: hooks may add, remove or destroy colliders.
+  std::vector<PendingTrigger> triggers;
+  triggers.reserve(report.triggers.size());
+  for (const TriggerReport& t : report.triggers) triggers.push_back({t.phase, ColliderOf(t.a), ColliderOf(t.b)});
+  std::vector<PendingCollision> collisions;
+  collisions.reserve(report.collisionEnters.size());
+  for (const CollisionReport& c : report.collisionEnters) collisions.push_back({ColliderOf(c.a), ColliderOf(c.b), c});
+
+  const auto bodyOf = [this](const Collider& c) -> Rigidbody* {
+    const ColliderSlot* slot = FindCollider(&c);
+    return slot != nullptr && slot->body != nullptr ? slot->body->rb : nullptr;
+  };
+  // A report goes to the collider's object and to its body's object when that is another one.
+  const auto receivers = [&](const Collider& c) {
+    std::vector<Ref<GameObject>> out{Ref<GameObject>(&c.gameObject())};
+    if (Rigidbody* rb = bodyOf(c); rb != nullptr && &rb->gameObject() != &c.gameObject()) out.emplace_back(&rb->gameObject());
+    return out;
+  };
+
+  for (const PendingTrigger& t : triggers) {
+    if (!t.a || !t.b) continue;
+    const std::uint32_t hook = HookOf(t.phase);
+    const auto call = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
+      for (const Ref<GameObject>& go : receivers(*self)) {
+        if (!go || !other) return;
+        go->ForEachWithHook(hook, [&](Component& comp) {
+          if (!other) return;
+          if (t.phase == TriggerPhase::Enter) comp.OnTriggerEnter(*other);
+          if (t.phase == TriggerPhase::Stay) comp.OnTriggerStay(*other);
+          if (t.phase == TriggerPhase::Exit) comp.OnTriggerExit(*other);
+        });
+      }
+    };
+    call(t.a, t.b);
+    if (t.a && t.b) call(t.b, t.a);
+  }
+
+  for (const PendingCollision& p : collisions) {
+    const auto call = [&](const Ref<Collider>& self, const Ref<Collider>& other, bool selfIsA) {
+      for (const Ref<GameObject>& go : receivers(*self)) {
+        if (!go || !self || !other) return;
+        go->ForEachWithHook(Hook::OnCollisionEnter, [&](Component& comp) {
+          if (!self || !other) return;
+          Collision col;
+          col.collider = other.get();
+          col.rigidbody = bodyOf(*other);
+          col.gameObject = col.rigidbody != nullptr ? &col.rigidbody->gameObject() : &other->gameObject();
+          col.transform = &col.gameObject->transform();
+          const Vector3 vSelf = selfIsA ? p.report.velocityA : p.report.velocityB;
+          const Vector3 vOther = selfIsA ? p.report.velocityB : p.report.velocityA;
+          col.relativeVelocity = vOther - vSelf;
+          for (const ContactSample& s : p.report.contacts) {
+            const Vector3 n = selfIsA ? s.normal : -s.normal;
+            col.contacts.push_back({s.point, n, s.separation, self.get(), other.get()});
+            col.impulse += n * s.impulse;
+          }
+          comp.OnCollisionEnter(col);
+        });
+      }
+    };
+    if (!p.a || !p.b) continue;
+    call(p.a, p.b, true);
+    if (p.a && p.b) call(p.b, p.a, false);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::optional<RaycastHit> PhysicsService::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                  std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+  SyncFromTransforms();
+  RayQuery q;
+  q.origin = origin;
+  q.direction = direction;
+  q.maxDistance = maxDistance;
+  q.layerMask = layerMask;
+  q.hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                  (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+  const std::optional<RayHit> hit = sim_.Raycast(q);
+  if (!hit) return std::nullopt;
+  RaycastHit out;
+  out.point = hit->point;
+  out.normal = hit->normal;
+  out.distance = hit->distance;
+  out.collider = ColliderOf(hit->collider);
+  if (const ColliderSlot* slot = FindCollider(out.collider); slot != nullptr && slot->body != nullptr) {
+    out.rigidbody = slot->body->rb;
+  }
+  out.transform = out.rigidbody != nullptr ? &out.rigidbody->transform() : &out.collider->transform();
+  return out;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,92 @@
+#pragma once
+// The physics of one runtime: the simulation and the components that live in it. Components
+// register while they are enabled in an active object; the service keeps the simulation in
+// step with them (bodies, which colliders belong to which body, shapes, poses moved by scripts)
+// and runs the physics step in the runtime's frame: wheels, one Bullet step, transforms written
+// back, then the trigger and collision hooks.
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_types.h"
+#include "pose.h"
+#include "sim_world.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::physics {
+
+class PhysicsService final : public RuntimeService {
+ public:
+  explicit PhysicsService(Runtime& runtime);
+  ~PhysicsService() override;
+
+  // The service of the current runtime, created on first use.
+  static PhysicsService& Current();
+
+  SimWorld& sim() { return sim_; }
+  bool queriesHitTriggers = true;
+
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+  SimBody* BodyOf(const Rigidbody& rb) const;
+  // After a body's kind changes, its transform is the truth again.
+  void BodyKindChanged(Rigidbody& rb);
+
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void ColliderChanged(Collider& c);
+  Rigidbody* AttachedBody(const Collider& c);
+
+  void AddWheel(WheelCollider& w);
+  void RemoveWheel(WheelCollider& w);
+  const SimWheel* WheelOf(const WheelCollider& w);
+
+  // Rebuilds what changed: which body each collider belongs to, and changed shapes.
+  void ResolveTopology();
+  // Also takes over poses that scripts gave transforms since the last step.
+  void SyncFromTransforms();
+
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                    QueryTriggerInteraction triggers);
+
+  // One physics step (the runtime calls it in its PhysicsStep phase).
+  void Step();
+
+ private:
+  struct BodySlot;
+  struct ColliderSlot;
+  struct WheelSlot;
+
+  BodySlot* FindBody(const Rigidbody* rb) const;
+  ColliderSlot* FindCollider(const Collider* c) const;
+  BodySlot* DesiredBody(const Collider& c) const;
+  void AttachWheel(WheelSlot& slot, BodySlot* body);
+  void RebuildStatic(ColliderSlot& slot);
+  void MarkParts(BodySlot& slot);
+  void RebuildBodyParts(BodySlot& slot);
+  std::optional<PartDesc> DescribePart(const ColliderSlot& slot, const Pose& relative, Vector3 scale) const;
+  void SyncWheels();
+  void WriteBack();
+  void Dispatch();
+
+  Runtime& runtime_;
+  SimWorld sim_;
+  int callbackId_ = 0;
+  std::vector<std::unique_ptr<BodySlot>> bodies_;
+  std::vector<std::unique_ptr<ColliderSlot>> colliders_;
+  std::vector<std::unique_ptr<WheelSlot>> wheels_;
+  std::unordered_map<const Rigidbody*, BodySlot*> bodyIndex_;
+  std::unordered_map<const Collider*, ColliderSlot*> colliderIndex_;
+  bool topologyDirty_ = false;
+  bool shapesDirty_ = false;
+  bool partsDirty_ = false;
+};
+
+}  // namespace engine::physics

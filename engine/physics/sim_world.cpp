@@ -1,0 +1,269 @@
+#include "sim_world.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bullet_convert.h"
+#include "object_tags.h"
+#include "wheel_solver.h"
+
+namespace engine::physics {
+namespace {
+
+// Contacts closer than this count as touching (a resting contact sits near 0).
+constexpr float kTouchDistance = 0.01f;  // metres
+
+const SimBody* BodyOf(const btCollisionObject* o) { return static_cast<const SimBody*>(o->getUserPointer()); }
+int LayerOf(const btCollisionObject* o) { return o->getUserIndex2() & 31; }
+int FlagsOf(const btCollisionObject* o) { return o->getUserIndex3(); }
+
+// Which object pairs Bullet looks at: never two colliders of one body; solids only when one
+// side is dynamic; a trigger only when one side has a body; always as the layer matrix says.
+struct PairFilter final : btOverlapFilterCallback {
+  const std::array<std::uint32_t, 32>* masks = nullptr;
+
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (a->getUserPointer() == b->getUserPointer()) return false;
+    const int flags = FlagsOf(a) | FlagsOf(b);
+    if ((flags & tags::kTrigger) != 0) {
+      if ((flags & tags::kHasBody) == 0) return false;
+    } else if ((flags & tags::kDynamic) == 0) {
+      return false;
+    }
+    return (((*masks)[static_cast<size_t>(LayerOf(a))] >> LayerOf(b)) & 1u) != 0;
+  }
+};
+
+struct ClosestFilteredRay final : btCollisionWorld::RayResultCallback {
+  const RayQuery* query = nullptr;
+  btVector3 from, to;
+  const PartDesc* part = nullptr;
+  btVector3 normal;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const SimBody* body = BodyOf(o);
+    if (body == nullptr || body == query->ignoreBody) return false;
+    if ((FlagsOf(o) & tags::kTrigger) != 0 && !query->hitTriggers) return false;
+    // A compound holds colliders of several layers: those are checked one by one below.
+    if (o->getUserIndex() >= 0 && ((query->layerMask >> LayerOf(o)) & 1u) == 0) return false;
+    return true;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* o = r.m_collisionObject;
+    const SimBody* body = BodyOf(o);
+    const int shapePart = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_shapePart : -1;
+    const int index = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const btVector3 point = from.lerp(to, r.m_hitFraction);
+    const PartDesc* p = body->ResolvePart(o, shapePart, index, point);
+    // A rejected collider leaves the closest distance alone, so the ray looks past it.
+    if (p == nullptr || ((query->layerMask >> (p->layer & 31)) & 1u) == 0) return m_closestHitFraction;
+    if (p->isTrigger && !query->hitTriggers) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = o;
+    part = p;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+};
+
+}  // namespace
+
+struct SimWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  PairFilter filter;
+};
+
+SimWorld::SimWorld() : bt_(std::make_unique<Bullet>()) {
+  masks_.fill(~0u);
+  bt_->filter.masks = &masks_;
+  bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+  bt_->world.setGravity(ToBt(gravity_));
+  // Bounds of sleeping and static objects are refreshed when they move, not every step.
+  bt_->world.setForceUpdateAllAabbs(false);
+}
+
+SimWorld::~SimWorld() {
+  wheels_.clear();
+  bodies_.clear();
+}
+
+btDiscreteDynamicsWorld& SimWorld::dynamics() const { return bt_->world; }
+
+SimBody& SimWorld::CreateBody(BodyKind kind, const Pose& pose, const void* owner) {
+  bodies_.push_back(std::make_unique<SimBody>(*this, kind, pose, owner));
+  return *bodies_.back();
+}
+
+void SimWorld::DestroyBody(SimBody& body) {
+  std::erase_if(wheels_, [&](const std::unique_ptr<SimWheel>& w) { return &w->body() == &body; });
+  std::erase_if(bodies_, [&](const std::unique_ptr<SimBody>& b) { return b.get() == &body; });
+}
+
+SimWheel& SimWorld::CreateWheel(SimBody& body, PartKey key) {
+  wheels_.push_back(std::make_unique<SimWheel>(body, key));
+  return *wheels_.back();
+}
+
+void SimWorld::DestroyWheel(SimWheel& wheel) {
+  std::erase_if(wheels_, [&](const std::unique_ptr<SimWheel>& w) { return w.get() == &wheel; });
+}
+
+void SimWorld::SetGravity(Vector3 gravity) {
+  gravity_ = gravity;
+  bt_->world.setGravity(ToBt(gravity));
+  for (auto& b : bodies_) b->ApplyMassToBullet();
+}
+
+bool SimWorld::LayersCollide(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return ((masks_[static_cast<size_t>(a)] >> b) & 1u) != 0;
+}
+
+void SimWorld::SetLayersCollide(int a, int b, bool collide) {
+  if (a < 0 || a > 31 || b < 0 || b > 31 || LayersCollide(a, b) == collide) return;
+  const auto set = [collide](std::uint32_t& mask, int bit) {
+    mask = collide ? (mask | (1u << bit)) : (mask & ~(1u << bit));
+  };
+  set(masks_[static_cast<size_t>(a)], b);
+  set(masks_[static_cast<size_t>(b)], a);
+  RefilterAll();
+}
+
+std::uint32_t SimWorld::CollisionMask(int layer) const {
+  return layer >= 0 && layer < 32 ? masks_[static_cast<size_t>(layer)] : 0u;
+}
+
+void SimWorld::RefilterAll() {
+  // Bullet keeps pairs it has found; putting every body back in makes it ask the filter again.
+  for (auto& b : bodies_) b->SetParts(b->parts());
+}
+
+void SimWorld::StepWheels(float seconds) {
+  std::vector<SimWheel*> group;
+  std::vector<const SimBody*> done;
+  for (const auto& w : wheels_) {
+    const SimBody* body = &w->body();
+    if (std::find(done.begin(), done.end(), body) != done.end()) continue;
+    done.push_back(body);
+    group.clear();
+    for (const auto& other : wheels_) {
+      if (&other->body() == body) group.push_back(other.get());
+    }
+    WheelSolver::Solve(*this, w->body(), group, seconds);
+  }
+}
+
+void SimWorld::Step(float seconds) {
+  if (!(seconds > 0.0f)) return;
+  for (auto& b : bodies_) b->ApplyMoves(seconds);
+  StepWheels(seconds);
+  for (auto& b : bodies_) b->FlushForces(seconds);
+  bt_->world.stepSimulation(seconds, 0, seconds);
+  for (auto& b : bodies_) {
+    if (b->kind() == BodyKind::Dynamic) b->SyncStandalones();
+  }
+  CollectContacts();
+  ++steps_;
+}
+
+void SimWorld::CollectContacts() {
+  tracker_.BeginStep();
+  btCollisionDispatcher& d = bt_->dispatcher;
+  const int count = d.getNumManifolds();
+  // Calls `fn(p0, p1, point, b0, b1)` for each contact point that counts: overlapping for a
+  // trigger pair, touching for a solid one.
+  const auto forEachPoint = [&](bool wantTriggers, auto&& fn) {
+    for (int i = 0; i < count; ++i) {
+      const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+      const int points = m->getNumContacts();
+      if (points == 0) continue;
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      const bool trigger = ((FlagsOf(o0) | FlagsOf(o1)) & tags::kTrigger) != 0;
+      if (trigger != wantTriggers) continue;
+      const SimBody* b0 = BodyOf(o0);
+      const SimBody* b1 = BodyOf(o1);
+      if (b0 == nullptr || b1 == nullptr) continue;
+      for (int k = 0; k < points; ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        const float distance = pt.getDistance();
+        if (trigger ? !(distance < 0.0f) : !(distance < kTouchDistance)) continue;
+        const PartDesc* p0 = b0->ResolvePart(o0, pt.m_partId0, pt.m_index0, pt.m_positionWorldOnA);
+        const PartDesc* p1 = b1->ResolvePart(o1, pt.m_partId1, pt.m_index1, pt.m_positionWorldOnB);
+        if (p0 != nullptr && p1 != nullptr) fn(*p0, *p1, pt, *b0, *b1);
+      }
+    }
+  };
+  forEachPoint(true, [&](const PartDesc& p0, const PartDesc& p1, const btManifoldPoint&, const SimBody&, const SimBody&) {
+    tracker_.ObserveTrigger(p0.key, p1.key);
+  });
+  forEachPoint(false, [&](const PartDesc& p0, const PartDesc& p1, const btManifoldPoint&, const SimBody&, const SimBody&) {
+    tracker_.ObserveTouch(p0.key, p1.key);
+  });
+  tracker_.EndStep(report_);
+  if (report_.collisionEnters.empty()) return;
+  // Only pairs that just started touching carry their contacts.
+  forEachPoint(false, [&](const PartDesc& p0, const PartDesc& p1, const btManifoldPoint& pt, const SimBody& b0,
+                          const SimBody& b1) {
+    bool towardFirst = true;
+    CollisionReport* r = ContactTracker::FindEnter(report_, p0.key, p1.key, towardFirst);
+    if (r == nullptr) return;
+    ContactSample s;
+    s.point = FromBt((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * 0.5f);
+    const Vector3 towardP0 = FromBt(pt.m_normalWorldOnB);  // Bullet's normal on B points toward A
+    s.normal = towardFirst ? towardP0 : -towardP0;
+    s.separation = pt.getDistance();
+    s.impulse = pt.getAppliedImpulse();
+    if (r->contacts.empty()) {
+      r->velocityA = towardFirst ? b0.preStepVelocity() : b1.preStepVelocity();
+      r->velocityB = towardFirst ? b1.preStepVelocity() : b0.preStepVelocity();
+    }
+    r->contacts.push_back(s);
+  });
+}
+
+std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
+  const Vector3 dir = query.direction.normalized();
+  if (dir == Vector3{} || !(query.maxDistance > 0.0f)) return std::nullopt;
+  // Bullet casts segments: clip an endless ray where it leaves the world's bounds, so the hit
+  // fraction keeps its precision.
+  btVector3 lo, hi;
+  bt_->broadphase.getBroadphaseAabb(lo, hi);
+  if (lo.x() > hi.x()) return std::nullopt;
+  const Vector3 centre = FromBt((lo + hi) * 0.5f);
+  const float reach = Vector3::Distance(query.origin, centre) + FromBt(hi - lo).magnitude() * 0.5f + 1.0f;
+  const float length = std::min(query.maxDistance, reach);
+
+  ClosestFilteredRay cb;
+  cb.query = &query;
+  cb.from = ToBt(query.origin);
+  cb.to = ToBt(query.origin + dir * length);
+  // GJK casts land on box faces to a fraction of a millimetre; the default caster does not.
+  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  bt_->world.rayTest(cb.from, cb.to, cb);
+  if (cb.part == nullptr) return std::nullopt;
+  RayHit hit;
+  hit.distance = cb.m_closestHitFraction * length;
+  hit.point = query.origin + dir * hit.distance;
+  hit.normal = FromBt(cb.normal).normalized();
+  hit.collider = cb.part->key;
+  hit.body = const_cast<SimBody*>(BodyOf(cb.m_collisionObject));
+  return hit;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,84 @@
+#pragma once
+// The simulation: a Bullet world behind our types. One Step is one Bullet step: kinematic
+// moves, then the wheels, then the forces of the step, the Bullet step, and the contact
+// reports of the step.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "contact_tracker.h"
+#include "pose.h"
+#include "sim_body.h"
+#include "sim_wheel.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace engine::physics {
+
+struct RayHit {
+  Vector3 point;   // world, metres
+  Vector3 normal;  // unit, facing the ray's origin
+  float distance = 0.0f;
+  PartKey collider;
+  SimBody* body = nullptr;
+};
+
+struct RayQuery {
+  Vector3 origin;
+  Vector3 direction;  // need not be unit
+  float maxDistance = 1e30f;
+  std::uint32_t layerMask = ~0u;
+  bool hitTriggers = true;
+  const SimBody* ignoreBody = nullptr;  // its colliders are not hit
+};
+
+class SimWorld {
+ public:
+  SimWorld();
+  ~SimWorld();
+  SimWorld(const SimWorld&) = delete;
+  SimWorld& operator=(const SimWorld&) = delete;
+
+  SimBody& CreateBody(BodyKind kind, const Pose& pose, const void* owner = nullptr);
+  // Removes the body, its wheels and the pairs of its colliders (without exit reports).
+  void DestroyBody(SimBody& body);
+  SimWheel& CreateWheel(SimBody& body, PartKey key);
+  void DestroyWheel(SimWheel& wheel);
+  const std::vector<std::unique_ptr<SimBody>>& bodies() const { return bodies_; }
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(Vector3 gravity);
+  bool LayersCollide(int a, int b) const;
+  void SetLayersCollide(int a, int b, bool collide);
+  std::uint32_t CollisionMask(int layer) const;
+
+  void Step(float seconds);
+  const StepReport& lastReport() const { return report_; }
+  std::uint64_t stepCount() const { return steps_; }
+
+  std::optional<RayHit> Raycast(const RayQuery& query) const;
+
+ private:
+  friend class SimBody;
+  friend class WheelSolver;
+  struct Bullet;
+
+  btDiscreteDynamicsWorld& dynamics() const;
+  void ForgetPart(std::uint64_t id) { tracker_.Forget(id); }
+  void RefilterAll();
+  void CollectContacts();
+  void StepWheels(float seconds);
+
+  std::unique_ptr<Bullet> bt_;
+  std::vector<std::unique_ptr<SimBody>> bodies_;
+  std::vector<std::unique_ptr<SimWheel>> wheels_;
+  ContactTracker tracker_;
+  StepReport report_;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<std::uint32_t, 32> masks_;
+  std::uint64_t steps_ = 0;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,252 @@
+#include "wheel_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "mat3.h"
+#include "sim_body.h"
+#include "sim_wheel.h"
+#include "sim_world.h"
+
+namespace engine::physics {
+namespace {
+
+// Suspension travel grows back at most this fast (m/s), so lengthening the suspension of a
+// loaded wheel lifts the body instead of kicking it.
+constexpr float kTravelGrowthRate = 0.25f;
+// Slip ratios divide by the contact's rolling speed, but never by less than this (m/s), so a
+// slow wheel has finite slips.
+constexpr float kSlipSpeedFloor = 1.0f;
+// Below this speed over the ground, with the rim turning no faster, the tyre holds with its
+// peak grip (m/s): a braked wheel stands still on a slope instead of creeping.
+constexpr float kHoldSpeed = 0.1f;
+// Passes over a body's wheels per step; each pass refines every wheel against the others.
+constexpr int kIterations = 12;
+constexpr float kMinRadius = 0.01f;    // metres
+constexpr float kMinWheelMass = 0.01f;  // kilograms
+
+float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+float PeakGrip(const WheelFrictionCurve& c) { return std::max(c.extremumValue, c.asymptoteValue) * c.stiffness; }
+
+struct Row {
+  SimWheel* wheel = nullptr;
+  SimBody* ground = nullptr;
+  PartKey collider;
+  Vector3 point, arm;       // contact, and contact minus the body's centre of mass
+  Vector3 normal;           // of the ground
+  Vector3 fwd, side;        // rolling and sideways directions on the ground
+  Vector3 groundVelocity;   // of the ground at the contact, m/s
+  float kUp = 0.0f, kFwd = 0.0f, kSide = 0.0f;  // inverse effective masses along normal, forward, side, 1/kg
+  float error = 0.0f;       // metres: extension minus the spring's rest extension
+  bool sprung = false;
+  float softness = 0.0f, bias = 0.0f;  // soft-constraint terms of the spring and damper
+  float inertia = 1.0f, radius = 0.5f, freeSpin = 0.0f, brake = 0.0f;
+  float forwardGrip = 0.0f, sideGrip = 0.0f;  // grip coefficients at this step's slips (times the load)
+  float forwardPeak = 0.0f, sidePeak = 0.0f;  // the curves' highest grip
+  float forwardSlip = 0.0f, sideSlip = 0.0f;
+  float jUp = 0.0f, jFwd = 0.0f, jSide = 0.0f;  // accumulated impulses, N s
+  float spin = 0.0f;
+};
+
+float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir) {
+  const Vector3 c = Vector3::Cross(arm, dir);
+  return body.inverseMass() + Vector3::Dot(c, invInertia * c);
+}
+
+}  // namespace
+
+float WheelSolver::Brake(float spin, float brakeImpulse, float inertia) {
+  if (std::fabs(spin) * inertia <= brakeImpulse) return 0.0f;
+  return spin - Sign(spin) * brakeImpulse / inertia;
+}
+
+WheelSolver::Rolling WheelSolver::SolveRolling(float freeSpin, float contactSpeed, float inverseMass, float radius,
+                                               float inertia, float brakeImpulse, float tyreLimit) {
+  const float spinShare = radius * radius / inertia;  // how much of a tyre impulse turns the wheel
+  if (brakeImpulse > 0.0f) {
+    // The brake holds the wheel still and the tyre stops the contact sliding.
+    float j = -contactSpeed / inverseMass;
+    const float holding = inertia * freeSpin - j * radius;
+    if (std::fabs(holding) <= brakeImpulse) {
+      if (std::fabs(j) <= tyreLimit) return {j, 0.0f};
+      j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // locked and sliding
+      return {j, Brake(freeSpin - j * radius / inertia, brakeImpulse, inertia)};
+    }
+  }
+  // The wheel rolls with the ground; a brake that cannot hold it drags it.
+  const float noBrake = (freeSpin * radius - contactSpeed) / (spinShare + inverseMass);
+  const float rollingSpin = freeSpin - noBrake * radius / inertia;
+  const float drag = brakeImpulse * Sign(rollingSpin);
+  float j = (freeSpin * radius - drag * radius / inertia - contactSpeed) / (spinShare + inverseMass);
+  if (std::fabs(j) <= tyreLimit) {
+    float spin = freeSpin - (j * radius + drag) / inertia;
+    if (Sign(spin) == -Sign(rollingSpin)) spin = 0.0f;  // a brake never turns a wheel round
+    return {j, spin};
+  }
+  j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // the tyre slips
+  return {j, Brake(freeSpin - j * radius / inertia, brakeImpulse, inertia)};
+}
+
+void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWheel*>& wheels, float step) {
+  const Pose origin = body.pose();
+  const bool dynamic = body.isDynamic();
+  const Vector3 com = body.worldCenterOfMass();
+  const Mat3 invInertia = body.InverseInertiaWorld();
+  SimBody::Motion motion = body.PredictFreeMotion(step);
+  std::vector<Row> rows;
+  rows.reserve(wheels.size());
+
+  for (SimWheel* w : wheels) {
+    WheelSettings& s = w->settings;
+    const float radius = std::max(s.radius, kMinRadius);
+    const float target = std::max(0.0f, s.suspensionDistance);
+    if (w->travel_ < 0.0f || target <= w->travel_) {
+      w->travel_ = target;
+    } else {
+      w->travel_ = std::min(target, w->travel_ + kTravelGrowthRate * step);
+    }
+    const float inertia = 0.5f * std::max(s.mass, kMinWheelMass) * radius * radius;
+    const float brake = std::max(0.0f, w->input.brakeTorque) * step;
+    const float freeSpin = (w->spin_ + w->input.motorTorque * step / inertia) /
+                           (1.0f + std::max(0.0f, s.dampingRate) * step / inertia);
+
+    const Pose mount = origin * s.mount;
+    const Vector3 up = mount.rotation * Vector3::up();
+    RayQuery ray;
+    ray.origin = mount.position;
+    ray.direction = -up;
+    ray.maxDistance = w->travel_ + radius;
+    ray.layerMask = s.groundMask;
+    ray.hitTriggers = false;
+    ray.ignoreBody = &body;
+    const std::optional<RayHit> hit = world.Raycast(ray);
+    w->grounded_ = hit.has_value();
+    if (!hit) {
+      w->extension_ = w->travel_;
+      w->contact_ = {};
+      w->spin_ = Brake(freeSpin, brake, inertia);
+      continue;
+    }
+    w->extension_ = Mathf::Clamp(hit->distance - radius, 0.0f, w->travel_);
+
+    Row r;
+    r.wheel = w;
+    r.ground = hit->body;
+    r.collider = hit->collider;
+    r.normal = hit->normal;
+    r.point = hit->point;
+    r.arm = hit->point - com;
+    const Vector3 n = hit->normal;
+    const Vector3 heading = mount.rotation * (Quaternion::AngleAxis(w->input.steerAngle, Vector3::up()) * Vector3::forward());
+    r.fwd = Vector3::ProjectOnPlane(heading, n).normalized();
+    if (r.fwd == Vector3{}) r.fwd = Vector3::ProjectOnPlane(mount.rotation * Vector3::up(), n).normalized();  // wheel on its side
+    r.side = Vector3::Cross(n, r.fwd).normalized();
+    r.groundVelocity = hit->body != nullptr ? hit->body->StepPointVelocity(hit->point) : Vector3{};
+    r.inertia = inertia;
+    r.radius = radius;
+    r.freeSpin = freeSpin;
+    r.brake = brake;
+    r.spin = freeSpin;
+
+    // Spring and damper as an implicit soft constraint on the extension: stable at any step.
+    const float k = std::max(0.0f, s.spring.spring), c = std::max(0.0f, s.spring.damper);
+    r.error = (hit->distance - radius) - Mathf::Clamp01(s.spring.targetPosition) * w->travel_;
+    r.sprung = k + c > 0.0f;
+    if (r.sprung) {
+      const float d = c + step * k;
+      r.softness = 1.0f / (step * d);
+      r.bias = k / d;  // per second
+    }
+
+    // Slips the curves are read at: those the step would end with if the tyre did nothing.
+    const Vector3 rel = motion.velocity + Vector3::Cross(motion.angularVelocity, r.arm) - r.groundVelocity;
+    const float vx = Vector3::Dot(rel, r.fwd), vy = Vector3::Dot(rel, r.side);
+    const float speed = std::max(std::fabs(vx), kSlipSpeedFloor);
+    r.forwardSlip = (freeSpin * radius - vx) / speed;
+    r.sideSlip = vy / speed;
+    const Vector3 relNow = body.GetPointVelocity(hit->point) - r.groundVelocity;
+    const bool slow = Vector3::ProjectOnPlane(relNow, n).magnitude() < kHoldSpeed && std::fabs(w->spin_ * radius) < kHoldSpeed;
+    r.forwardPeak = PeakGrip(s.forward);
+    r.sidePeak = PeakGrip(s.sideways);
+    r.forwardGrip = slow ? r.forwardPeak : s.forward.Evaluate(r.forwardSlip);
+    r.sideGrip = slow ? r.sidePeak : s.sideways.Evaluate(r.sideSlip);
+
+    if (dynamic) {
+      r.kUp = InverseMassAlong(body, invInertia, r.arm, r.normal);
+      r.kFwd = InverseMassAlong(body, invInertia, r.arm, r.fwd);
+      r.kSide = InverseMassAlong(body, invInertia, r.arm, r.side);
+    }
+    rows.push_back(r);
+  }
+
+  if (dynamic) {
+    const auto apply = [&](const Row& r, Vector3 dir, float impulse) {
+      const Vector3 j = dir * impulse;
+      motion.velocity += j * body.inverseMass();
+      motion.angularVelocity += invInertia * Vector3::Cross(r.arm, j);
+    };
+    const auto contactVelocity = [&](const Row& r) {
+      return motion.velocity + Vector3::Cross(motion.angularVelocity, r.arm) - r.groundVelocity;
+    };
+    for (int pass = 0; pass < kIterations; ++pass) {
+      for (Row& r : rows) {
+        if (r.sprung) {
+          const float vn = Vector3::Dot(contactVelocity(r), r.normal);
+          const float delta = -(vn + r.bias * r.error + r.softness * r.jUp) / (r.kUp + r.softness);
+          const float next = std::max(0.0f, r.jUp + delta);  // a suspension only pushes
+          apply(r, r.normal, next - r.jUp);
+          r.jUp = next;
+        }
+        // Each direction grips as its curve says at its slip, and together they stay inside
+        // the ellipse of the two peak grips.
+        const float fwdPeak = r.jUp * r.forwardPeak;
+        const float sidePeak = r.jUp * r.sidePeak;
+        const float sideUse = sidePeak > 0.0f ? r.jSide / sidePeak : 0.0f;
+        const float fwdRoom =
+            std::min(r.jUp * r.forwardGrip, fwdPeak * std::sqrt(std::max(0.0f, 1.0f - sideUse * sideUse)));
+        const float vx = Vector3::Dot(contactVelocity(r), r.fwd) - r.jFwd * r.kFwd;
+        const Rolling roll = SolveRolling(r.freeSpin, vx, r.kFwd, r.radius, r.inertia, r.brake, fwdRoom);
+        apply(r, r.fwd, roll.impulse - r.jFwd);
+        r.jFwd = roll.impulse;
+        r.spin = roll.spin;
+
+        const float fwdUse = fwdPeak > 0.0f ? r.jFwd / fwdPeak : 0.0f;
+        const float sideRoom =
+            std::min(r.jUp * r.sideGrip, sidePeak * std::sqrt(std::max(0.0f, 1.0f - fwdUse * fwdUse)));
+        const float vy = Vector3::Dot(contactVelocity(r), r.side);
+        const float next = Mathf::Clamp(r.jSide - vy / r.kSide, -sideRoom, sideRoom);
+        apply(r, r.side, next - r.jSide);
+        r.jSide = next;
+      }
+    }
+  } else {
+    for (Row& r : rows) r.spin = Brake(r.freeSpin, r.brake, r.inertia);
+  }
+
+  for (Row& r : rows) {
+    SimWheel& w = *r.wheel;
+    const Vector3 force = (r.normal * r.jUp + r.fwd * r.jFwd + r.side * r.jSide) / step;
+    if (dynamic) {
+      body.AddForceAtPosition(force, r.point, ForceMode::Force);
+      if (r.ground != nullptr && r.ground->isDynamic()) r.ground->AddForceAtPosition(-force, r.point, ForceMode::Force);
+    }
+    w.spin_ = r.spin;
+    WheelContact& c = w.contact_;
+    c.point = r.point;
+    c.normal = r.normal;
+    c.collider = r.collider;
+    c.forwardDir = r.fwd;
+    c.sidewaysDir = r.side;
+    c.force = r.jUp / step;
+    c.forwardSlip = r.forwardSlip;
+    c.sidewaysSlip = r.sideSlip;
+    c.groundBody = r.ground;
+  }
+  for (SimWheel* w : wheels) {
+    w->spinAngle_ = Mathf::Repeat(w->spinAngle_ + w->spin_ * step * Mathf::Rad2Deg, 360.0f);
+  }
+}
+
+}  // namespace engine::physics
