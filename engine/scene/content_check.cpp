@@ -1,0 +1,95 @@
+#include "engine/scene/content_check.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "content_json.h"
+#include "scene_build.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string> ContentFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.push_back(std::filesystem::relative(it->path(), folder, ec).generic_string());
+  }
+  std::sort(files.begin(), files.end());  // the report reads the same on every machine
+  return files;
+}
+
+std::optional<ContentError> CheckScene(Runtime& runtime, ContentLibrary& library, const std::string& path) {
+  Scene& scene = runtime.world().CreateScene(path, path, -1);
+  BuildScene entry{path, path, {}};
+  SceneBuild build(runtime, library, scene, entry);
+  while (build.Step(INT_MAX) == SceneBuild::State::Working) {
+  }
+  std::optional<ContentError> error;
+  if (build.state() == SceneBuild::State::Failed) error = build.error();
+  build.Abandon();
+  runtime.world().UnloadScene(scene);
+  return error;
+}
+
+}  // namespace
+
+ContentCheckReport CheckContent(const std::filesystem::path& folder,
+                                const std::map<std::string, ContentFileCheck>& extraChecks) {
+  ContentCheckReport report;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    report.errors.push_back({folder.string(), {}, {}, {}, "content folder not found"});
+    return report;
+  }
+  // A runtime of its own: the check builds and drops objects without touching the caller's.
+  Runtime runtime;
+  SceneService& scenes = runtime.Service<SceneService>();
+  ContentLibrary& library = scenes.content();
+  if (auto e = scenes.UseContent(folder)) report.errors.push_back(*e);
+  library.SetRoot(folder);  // the files can still be read when the build list is bad
+  report.checked.push_back(kBuildSettingsFile);
+
+  for (const std::string& path : ContentFiles(folder)) {
+    if (path == kBuildSettingsFile) continue;
+    std::optional<ContentError> error;
+    bool known = true;
+    if (content::EndsWith(path, content::kSceneSuffix)) {
+      error = CheckScene(runtime, library, path);
+    } else if (content::EndsWith(path, content::kTemplateSuffix)) {
+      ContentError e;
+      if (library.LoadTemplate(path, e) == nullptr) error = e;
+    } else if (content::EndsWith(path, content::kAssetSuffix)) {
+      ContentError e;
+      if (library.LoadAsset(path, e) == nullptr) error = e;
+    } else {
+      known = false;
+      // The longest matching suffix wins (".inputactions.json" before ".json").
+      const ContentFileCheck* check = nullptr;
+      size_t best = 0;
+      for (const auto& [suffix, fn] : extraChecks) {
+        if (content::EndsWith(path, suffix) && suffix.size() > best) {
+          check = &fn;
+          best = suffix.size();
+        }
+      }
+      if (check != nullptr) {
+        known = true;
+        if (auto message = (*check)(folder / path)) error = ContentError{path, {}, {}, {}, *message};
+      } else if (content::EndsWith(path, ".json")) {
+        report.unchecked.push_back(path);
+      }
+    }
+    if (known) report.checked.push_back(path);
+    if (error) report.errors.push_back(*error);
+    runtime.world().FreeGraveyard();  // nothing of a checked file is running
+  }
+  return report;
+}
+
+}  // namespace engine
