@@ -171,10 +171,9 @@ std::optional<std::string> ReadFloats(const Json& j, float* out, int count, cons
 
 template <class T>
 const FieldType& MakeFieldType() {
-  static const FieldType type = [] {
+  using Traits = FieldTraits<T>;
+  static FieldType type = [] {
     FieldType t;
-    using Traits = FieldTraits<T>;
-    t.name = Traits::Name();
     t.read = [](void* v, const Json& j, ReadContext& ctx) { return Traits::Read(*static_cast<T*>(v), j, ctx); };
     t.write = [](const void* v, const ReadContext* ctx) { return Traits::Write(*static_cast<const T*>(v), ctx); };
     t.copy = [](void* dst, const void* src) { Traits::Copy(*static_cast<T*>(dst), *static_cast<const T*>(src)); };
@@ -183,6 +182,12 @@ const FieldType& MakeFieldType() {
     }
     return t;
   }();
+  // Named outside the static's initialiser: naming Ref<U> registers U, and U's own fields may
+  // hold this same field type (Ref<U> inside U), which then finds it here, already made.
+  if (type.name.empty()) {
+    type.name = "?";
+    type.name = Traits::Name();
+  }
   return type;
 }
 }  // namespace detail
