@@ -1,0 +1,20 @@
+#pragma once
+// Where the game's input-action asset lives: input/EntradasGlobais.inputactions.json under the
+// content folder. The app sets the folder at start-up (its --content choice); until then the
+// folder "content" beside the running program is used.
+#include <filesystem>
+#include <string>
+
+class InputContent {
+ public:
+  InputContent() = delete;
+
+  static void SetContentFolder(std::filesystem::path folder);
+  static std::filesystem::path ContentFolder();
+  static std::filesystem::path EntradasGlobaisPath();
+  // The asset text; throws engine::input::InputAssetError naming the file when it cannot be read.
+  static std::string ReadEntradasGlobais();
+
+ private:
+  static std::filesystem::path contentFolder_;
+};

@@ -1,0 +1,41 @@
+#include "ui/aviso_save_corrompido.h"
+
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/static_reset.h"
+
+namespace PersonalizedWarnings {
+
+engine::Ref<AvisoSaveCorrompido> AvisoSaveCorrompido::instance;
+
+namespace {
+const bool g_reset = engine::RegisterStaticReset([] { AvisoSaveCorrompido::instance.Reset(); });
+}  // namespace
+
+void AvisoSaveCorrompido::Awake() {
+  (void)g_reset;
+  if (instance) {
+    engine::LogWarning("<color=red>Mais de uma instancia do GameManager. Destruindo essa</color>", this);
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  GameManager::SaveManager::CorruptedSaveNotice::Register(*this);
+}
+
+void AvisoSaveCorrompido::Show() {
+  if (engine::GameObject* r = root.get()) r->SetActive(true);
+}
+
+void AvisoSaveCorrompido::Hide() {
+  if (engine::GameObject* r = root.get()) r->SetActive(false);
+}
+
+void AvisoSaveCorrompido::Reflect(engine::TypeBuilder<AvisoSaveCorrompido>& t) {
+  t.Base<engine::Behaviour>();
+  t.Field("root", &AvisoSaveCorrompido::root);
+  t.Operation("Show", &AvisoSaveCorrompido::Show);
+  t.Operation("Hide", &AvisoSaveCorrompido::Hide);
+}
+
+}  // namespace PersonalizedWarnings
