@@ -1,0 +1,13 @@
+#pragma once
+// A free-flight helper for debugging scenes; it removes itself when it starts, so it has no
+// effect in play.
+#include "engine/core/component.h"
+#include "engine/core/objects.h"
+#include "engine/core/type_registry.h"
+
+class DebugMovementController : public engine::Behaviour {
+ public:
+  void Start() override { engine::Destroy(this); }
+
+  static void Reflect(engine::TypeBuilder<DebugMovementController>& t) { t.Base<engine::Behaviour>(); }
+};

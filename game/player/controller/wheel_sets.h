@@ -1,0 +1,41 @@
+#pragma once
+// The chair's four wheel colliders (WC) and the four visible wheels that follow them (WT).
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "engine/physics/wheel_collider.h"
+
+struct WC {
+  engine::Ref<engine::WheelCollider> wheelFL;
+  engine::Ref<engine::WheelCollider> wheelFR;
+  engine::Ref<engine::WheelCollider> wheelRL;
+  engine::Ref<engine::WheelCollider> wheelRR;
+
+  // A new list of the four, in the order FL, FR, RL, RR (a missing one reads null).
+  std::vector<engine::WheelCollider*> GetWheelsList() const {
+    return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
+  }
+
+  static void Reflect(engine::TypeBuilder<WC>& t) {
+    t.Field("wheelFL", &WC::wheelFL);
+    t.Field("wheelFR", &WC::wheelFR);
+    t.Field("wheelRL", &WC::wheelRL);
+    t.Field("wheelRR", &WC::wheelRR);
+  }
+};
+
+struct WT {
+  engine::Ref<engine::Transform> wheelFL;
+  engine::Ref<engine::Transform> wheelFR;
+  engine::Ref<engine::Transform> wheelRL;
+  engine::Ref<engine::Transform> wheelRR;
+
+  static void Reflect(engine::TypeBuilder<WT>& t) {
+    t.Field("wheelFL", &WT::wheelFL);
+    t.Field("wheelFR", &WT::wheelFR);
+    t.Field("wheelRL", &WT::wheelRL);
+    t.Field("wheelRR", &WT::wheelRR);
+  }
+};

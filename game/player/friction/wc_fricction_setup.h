@@ -1,0 +1,20 @@
+#pragma once
+// One tagged friction: the ground tag it answers to, the friction for it, and whether ground
+// with this setup makes the chair skid sideways.
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/core/type_registry.h"
+#include "player/presets/wheel_friction_data.h"
+
+struct WcFricctionSetup {
+  std::string tag;
+  engine::Ref<WheelFrictionData> data;
+  bool movePlayer = false;
+
+  static void Reflect(engine::TypeBuilder<WcFricctionSetup>& t) {
+    t.Field("tag", &WcFricctionSetup::tag);
+    t.Field("data", &WcFricctionSetup::data);
+    t.Field("movePlayer", &WcFricctionSetup::movePlayer);
+  }
+};

@@ -1,0 +1,8 @@
+#include "player/root/default_player_ref.h"
+
+#include "player/root/player_ref_fields.h"
+
+void DefaultPlayerRef::Reflect(engine::TypeBuilder<DefaultPlayerRef>& t) {
+  t.Base<BasePlayerRef>();
+  ReflectPlayerParts(t);
+}

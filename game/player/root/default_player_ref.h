@@ -1,0 +1,11 @@
+#pragma once
+// The generic player root: the base's gathering and nothing more.
+#include "engine/core/type_registry.h"
+#include "player/base_player_ref.h"
+
+class DefaultPlayerRef : public BasePlayerRef {
+ public:
+  void GetComponents() override {}
+
+  static void Reflect(engine::TypeBuilder<DefaultPlayerRef>& t);
+};
