@@ -14,37 +14,34 @@ if(WHEELCHAIR_SANITIZE)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# engine_module(NAME [DEPS target...]): engine/NAME/*.cpp -> engine_NAME.
-function(engine_module name)
+# source_module(PREFIX NAME INCLUDE_DIR [DEPS target...]): the folder's *.cpp -> PREFIX_NAME, a
+# static library (an interface one while the folder has no sources yet).
+function(source_module prefix name include_dir)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set(target ${prefix}_${name})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
-    add_library(engine_${name} STATIC ${sources})
-    target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/engine/include)
-    target_link_libraries(engine_${name} PUBLIC project_options ${M_DEPS})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${include_dir})
+    target_link_libraries(${target} PUBLIC project_options ${M_DEPS})
   else()
-    add_library(engine_${name} INTERFACE)
-    target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR}/engine/include)
-    target_link_libraries(engine_${name} INTERFACE project_options ${M_DEPS})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${include_dir})
+    target_link_libraries(${target} INTERFACE project_options ${M_DEPS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY ENGINE_MODULES engine_${name})
+  string(TOUPPER ${prefix} kind)
+  set_property(GLOBAL APPEND PROPERTY ${kind}_MODULES ${target})
 endfunction()
 
-# game_module(NAME [DEPS target...]): game/NAME/*.cpp -> game_NAME. Game code sees the
-# engine's public headers and the game folder, never the engine's sources.
+# engine_module(NAME [DEPS target...]): engine/NAME/*.cpp -> engine_NAME.
+function(engine_module name)
+  source_module(engine ${name} ${PROJECT_SOURCE_DIR}/engine/include ${ARGN})
+endfunction()
+
+# game_module(NAME [DEPS target...]): game/NAME/*.cpp -> game_NAME. Game code sees the engine's
+# public headers (through its engine dependencies) and the game folder, never engine sources.
 function(game_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(game_${name} STATIC ${sources})
-    target_include_directories(game_${name} PUBLIC ${PROJECT_SOURCE_DIR}/game)
-    target_link_libraries(game_${name} PUBLIC project_options ${M_DEPS})
-  else()
-    add_library(game_${name} INTERFACE)
-    target_include_directories(game_${name} INTERFACE ${PROJECT_SOURCE_DIR}/game)
-    target_link_libraries(game_${name} INTERFACE project_options ${M_DEPS})
-  endif()
-  set_property(GLOBAL APPEND PROPERTY GAME_MODULES game_${name})
+  source_module(game ${name} ${PROJECT_SOURCE_DIR}/game ${ARGN})
 endfunction()
 
 # add_subdirectories_with_lists(): every child folder that has a CMakeLists.txt, sorted.
