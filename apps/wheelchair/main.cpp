@@ -1,6 +1,102 @@
+// The game's program: plays the ten levels headless, driven by the autopilot or a replay, and
+// reports on stdout as JSON lines. It also checks content for authors and CI.
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
-int main() {
-  std::puts("Nothing to play yet.");
-  return 0;
+#include "arguments.h"
+#include "content_check.h"
+#include "content_folder.h"
+#include "game_types.h"
+#include "runner/game_session.h"
+#include "runner/input_replay.h"
+#include "runner/play_runner.h"
+#include "engine/core/log.h"
+#include "engine/save/data_folder.h"
+#include "engine/scene/content_check.h"
+
+namespace {
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "wheelchair: %s\n", message.c_str());
+  return code;
+}
+
+// Content that cannot be played: the message on stderr, and the closing line on stdout as a
+// run would end.
+int ContentError(const std::string& message) {
+  wheelchair::PlayResult result;
+  result.exitCode = 1;
+  result.reason = "content_error";
+  result.message = message;
+  std::puts(wheelchair::ExitLine(result).c_str());
+  return Fail(1, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const wheelchair::Arguments args = wheelchair::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!args.error.empty()) return Fail(2, args.error + " (try --help)");
+  if (args.help) {
+    std::fputs(wheelchair::UsageText(), stdout);
+    return 0;
+  }
+  if (args.version) {
+    std::printf("wheelchair %s\n", WHEELCHAIR_VERSION);
+    return 0;
+  }
+  const std::filesystem::path content =
+      args.contentFolder.empty() ? wheelchair::DefaultContentFolder() : std::filesystem::path(args.contentFolder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) return Fail(2, "content folder '" + content.string() + "' not found");
+  wheelchair::RegisterGameTypes();
+  if (args.checkContent) return wheelchair::RunContentCheck(content, stdout, stderr);
+
+  // Everything the command line names is checked before the game starts.
+  const engine::save::Result<std::filesystem::path> dataFolder =
+      engine::save::ResolveDataFolderFromEnvironment(args.dataFolder);
+  if (!dataFolder) return Fail(2, "no data folder: " + dataFolder.message() + " (give one with --data-dir)");
+  wheelchair::PlayPlan plan;
+  plan.level = args.level;
+  plan.difficulty = args.difficulty;
+  plan.driver = args.driver;
+  plan.frameSeconds = args.frameSeconds;
+  plan.maxSeconds = args.maxSeconds;
+  if (args.driver == wheelchair::Driver::Replay) {
+    wheelchair::ReplayFile replay = wheelchair::ReadReplayFile(args.inputFile);
+    if (!replay.error.empty()) return Fail(2, replay.error);
+    plan.replay = std::move(replay.events);
+  }
+  std::shared_ptr<engine::FileLogSink> logFile;
+  if (!args.logFile.empty()) {
+    logFile = std::make_shared<engine::FileLogSink>(args.logFile);
+    if (!logFile->ok()) return Fail(2, "cannot write the log file '" + args.logFile + "'");
+    engine::AddLogSink(logFile);
+  }
+
+  // Bad content stops the game before it starts, with every fault named.
+  const engine::ContentCheckReport report = wheelchair::CheckContentFolder(content);
+  if (!report.ok()) {
+    for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    return ContentError(report.errors.front().ToString());
+  }
+
+  int code = 0;
+  {
+    wheelchair::GameSession session({content, dataFolder.value(), args.seed});
+    if (std::optional<std::string> error = session.Start()) return ContentError(*error);
+    wheelchair::PlayRunner runner(session, std::move(plan), stdout);
+    const wheelchair::PlayResult result = runner.Run();
+    // A level number beyond the list is a bad command line: nothing was played.
+    if (result.exitCode == 2) return Fail(2, result.message);
+    if (result.exitCode != 1) runner.ReportRecords(stderr);
+    std::puts(wheelchair::ExitLine(result).c_str());
+    if (!result.message.empty()) std::fprintf(stderr, "wheelchair: %s\n", result.message.c_str());
+    code = result.exitCode;
+  }
+  if (logFile) engine::RemoveLogSink(logFile);
+  return code;
 }

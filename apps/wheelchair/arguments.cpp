@@ -1,0 +1,198 @@
+#include "arguments.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace wheelchair {
+
+namespace {
+
+using GameManager::TenLevelsManager::ETenLevelsDifficulty;
+
+// Longest frame the engine's clock takes in one step (its maximum delta), in seconds.
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+  Arguments Run() {
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--help", [this] { out_.help = true; }},
+        {"-h", [this] { out_.help = true; }},
+        {"--version", [this] { out_.version = true; }},
+        {"--check-content", [this] { out_.checkContent = true; }},
+        {"--headless", [this] { out_.headless = true; }},
+        {"--challenge", [this] { out_.challenge = true; }},
+        {"--autopilot", [this] { autopilot_ = true; }},
+    };
+    const std::map<std::string, std::function<void(const std::string&)>> options = {
+        {"--level", [this](const std::string& v) { Level(v); }},
+        {"--difficulty", [this](const std::string& v) { Difficulty(v); }},
+        {"--input", [this](const std::string& v) { out_.inputFile = v; }},
+        {"--dt", [this](const std::string& v) { FrameSeconds(v); }},
+        {"--max-seconds", [this](const std::string& v) { MaxSeconds(v); }},
+        {"--content", [this](const std::string& v) { out_.contentFolder = v; }},
+        {"--data-dir", [this](const std::string& v) { out_.dataFolder = v; }},
+        {"--log", [this](const std::string& v) { out_.logFile = v; }},
+        {"--seed", [this](const std::string& v) { Seed(v); }},
+    };
+    for (size_t i = 0; i < args_.size() && out_.error.empty(); ++i) {
+      const std::string& arg = args_[i];
+      const size_t eq = arg.find('=');
+      const std::string name = arg.starts_with("--") && eq != std::string::npos ? arg.substr(0, eq) : arg;
+      if (auto flag = flags.find(name); flag != flags.end()) {
+        if (name != arg) {
+          Fail(name + " takes no value");
+        } else {
+          flag->second();
+        }
+        continue;
+      }
+      auto option = options.find(name);
+      if (option == options.end()) {
+        Fail("unknown option '" + arg + "'");
+        continue;
+      }
+      std::string value;
+      if (name != arg) {
+        value = arg.substr(eq + 1);
+      } else if (i + 1 < args_.size()) {
+        value = args_[++i];
+      } else {
+        Fail(name + " needs a value");
+        continue;
+      }
+      if (value.empty()) {
+        Fail(name + " needs a value");
+        continue;
+      }
+      option->second(value);
+    }
+    if (out_.error.empty()) CheckCombination();
+    return out_;
+  }
+
+ private:
+  void Fail(std::string message) {
+    if (out_.error.empty()) out_.error = std::move(message);
+  }
+
+  void Level(const std::string& v) {
+    long long n = 0;
+    if (!ParseInt(v, n) || n < 0 || n > 1000000) {
+      Fail("--level needs a level number from 0 (got '" + v + "')");
+      return;
+    }
+    out_.level = static_cast<int>(n);
+  }
+
+  void Difficulty(const std::string& v) {
+    if (v == "Easy") {
+      out_.difficulty = ETenLevelsDifficulty::Easy;
+    } else if (v == "Hard") {
+      out_.difficulty = ETenLevelsDifficulty::Hard;
+    } else {
+      Fail("--difficulty must be Easy or Hard (got '" + v + "')");
+    }
+  }
+
+  void FrameSeconds(const std::string& v) {
+    double seconds = 0.0;
+    if (!ParseNumber(v, seconds) || seconds <= 0.0 || seconds > kMaxFrameSeconds) {
+      Fail("--dt needs a frame time in seconds above 0 and at most 0.3333 (got '" + v + "')");
+      return;
+    }
+    out_.frameSeconds = static_cast<float>(seconds);
+  }
+
+  void MaxSeconds(const std::string& v) {
+    double seconds = 0.0;
+    if (!ParseNumber(v, seconds) || seconds <= 0.0) {
+      Fail("--max-seconds needs a number of seconds above 0 (got '" + v + "')");
+      return;
+    }
+    out_.maxSeconds = seconds;
+  }
+
+  void Seed(const std::string& v) {
+    if (!ParseUnsigned(v, out_.seed)) Fail("--seed needs a whole number from 0 (got '" + v + "')");
+  }
+
+  void CheckCombination() {
+    if (out_.level && out_.challenge) {
+      Fail("--level and --challenge cannot be used together");
+    } else if (autopilot_ && !out_.inputFile.empty()) {
+      Fail("--autopilot and --input cannot be used together");
+    }
+    out_.driver = out_.inputFile.empty() ? Driver::Autopilot : Driver::Replay;
+  }
+
+  const std::vector<std::string>& args_;
+  Arguments out_;
+  bool autopilot_ = false;
+};
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& args) { return Parser(args).Run(); }
+
+const char* UsageText() {
+  return "Usage: wheelchair [options]\n"
+         "Plays the ten levels headless and prints one JSON object a line on stdout. With no\n"
+         "options: the whole challenge on Easy, driven by the autopilot.\n"
+         "\n"
+         "What to play:\n"
+         "  --level N            play level N (0-based position in the level list), then stop\n"
+         "  --challenge          play from level 0 on, each finish loading the next level\n"
+         "  --difficulty D       Easy (default) or Hard\n"
+         "Who drives:\n"
+         "  --autopilot          the level's authored path, through the player's controls (default)\n"
+         "  --input FILE         a replay: one JSON object a line, times in seconds of game time\n"
+         "                       since the level's scene finished loading, e.g.\n"
+         "                         {\"t\":0.5,\"press\":\"<Keyboard>/w\"}\n"
+         "                         {\"t\":2.0,\"release\":\"<Keyboard>/w\"}\n"
+         "                         {\"t\":1.0,\"set\":\"<Gamepad>/leftStick/x\",\"value\":0.5}\n"
+         "                       it starts again at every load of a level (a restart too)\n"
+         "Running:\n"
+         "  --headless           no window (the only mode for now)\n"
+         "  --dt SECONDS         fixed frame time (default 1/60)\n"
+         "  --max-seconds S      give up after S simulated seconds (default 3600)\n"
+         "  --seed N             seed of the game's random numbers (default 0)\n"
+         "  --content DIR        read the game's content from DIR (default: the content installed\n"
+         "                       beside the program, else the source tree's)\n"
+         "  --data-dir DIR       keep saves and records in DIR (default: $XDG_DATA_HOME/wheelchair,\n"
+         "                       else ~/.local/share/wheelchair)\n"
+         "  --log FILE           write every engine log line to FILE (level and text, verbatim)\n"
+         "  --check-content      check every content file, print the errors, exit 1 if any\n"
+         "  --version            print the version\n"
+         "  --help               print this text\n"
+         "\n"
+         "Exit codes: 0 done, 1 content error, 2 bad command line or input file,\n"
+         "3 gave up at --max-seconds.\n";
+}
+
+}  // namespace wheelchair

@@ -1,0 +1,22 @@
+#include "game_types.h"
+
+#include "audio/register_types.h"
+#include "core/register_types.h"
+#include "player/register_types.h"
+#include "runner/autopilot_path.h"
+#include "tenlevels/register_types.h"
+
+namespace wheelchair {
+
+// The game has no single registration hook: each subsystem's RegisterTypes() is called here,
+// and each subsystem that lands adds its own line (level objects, UI, options, achievements...).
+void RegisterGameTypes() {
+  GameManager::RegisterTypes();
+  GlobalAudio::RegisterTypes();
+  WheelchairPlayer::RegisterTypes();
+  GameManager::TenLevelsManager::RegisterTypes();
+  // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
+  RegisterAutopilotTypes();
+}
+
+}  // namespace wheelchair

@@ -1,0 +1,36 @@
+#pragma once
+// The authored line the autopilot drives in a level: waypoints along the course, each with the
+// speed to hold on the way to it and whether to jump when it is reached (the take-off edge of a
+// gap). It is tooling for automated runs and benchmarks, not part of the game: only this app
+// registers it, and a level plays the same without it.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+#include "engine/math/vector3.h"
+
+namespace wheelchair {
+
+struct AutopilotWaypoint {
+  engine::Vector3 position;  // world position on the course surface, metres
+  float speed = 3.5f;        // metres per second to hold on the way to this point
+  bool jump = false;         // jump on reaching this point
+
+  static void Reflect(engine::TypeBuilder<AutopilotWaypoint>& t) {
+    t.Field("position", &AutopilotWaypoint::position);
+    t.Field("speed", &AutopilotWaypoint::speed);
+    t.Field("jump", &AutopilotWaypoint::jump);
+  }
+};
+
+class AutopilotPath final : public engine::Component {
+ public:
+  std::vector<AutopilotWaypoint> waypoints;
+
+  static void Reflect(engine::TypeBuilder<AutopilotPath>& t) { t.Field("waypoints", &AutopilotPath::waypoints); }
+};
+
+// Lets content name the autopilot's types.
+void RegisterAutopilotTypes();
+
+}  // namespace wheelchair

@@ -1,0 +1,78 @@
+#include "runner/game_session.h"
+
+#include "core/manager/modular_game_manager.h"
+#include "core/save/save_package_slot.h"
+#include "engine/core/log.h"
+#include "engine/core/static_reset.h"
+#include "engine/input/input_service.h"
+#include "engine/scene/scene_manager.h"
+#include "input/InputContent.h"
+#include "tenlevels/mode/ten_levels_game_mode.h"
+
+namespace wheelchair {
+
+namespace {
+
+// The main menu's build index: the scene that holds the persistent game manager.
+constexpr int kMainMenuScene = 0;
+
+// Keeps the first error logged while it is installed.
+class FirstErrorSink final : public engine::LogSink {
+ public:
+  void Write(const engine::LogEntry& entry) override {
+    if (entry.level == engine::LogLevel::Error && first.empty()) first = entry.text;
+  }
+  std::string first;
+};
+
+}  // namespace
+
+GameSession::GameSession(SessionSettings settings) : settings_(std::move(settings)) {
+  // A fresh start for the game's singletons (a process may run several sessions, benchmarks do).
+  engine::ResetStatics();
+  package_ = std::make_unique<engine::save::SavePackage>(
+      engine::save::SaveSettings{settings_.dataFolder, "SaveFile.kvq", "Preferences.json", {}});
+  GameManager::SaveManager::UseSavePackage(package_.get());
+  runtime_ = std::make_unique<engine::Runtime>();
+  runtime_->random().Seed(settings_.seed);
+}
+
+GameSession::~GameSession() {
+  if (runtime_) runtime_->Quit();
+  runtime_.reset();
+  GameManager::SaveManager::UseSavePackage(nullptr);
+  engine::ResetStatics();
+}
+
+engine::input::InputSystem& GameSession::input() { return engine::input::InputOf(*runtime_); }
+
+std::optional<std::string> GameSession::Start() {
+  engine::SceneService& scenes = runtime_->Service<engine::SceneService>();
+  if (std::optional<engine::ContentError> error = scenes.UseContent(settings_.contentFolder)) {
+    return error->ToString();
+  }
+  if (scenes.sceneCountInBuildSettings() == 0) return std::string("the build lists no scene");
+  InputContent::SetContentFolder(settings_.contentFolder);
+  input().AddVirtualDevices();
+
+  auto errors = std::make_shared<FirstErrorSink>();
+  engine::AddLogSink(errors);
+  const bool loaded = scenes.LoadScene(kMainMenuScene);
+  engine::RemoveLogSink(errors);
+  if (!loaded) return errors->first.empty() ? std::string("the main menu scene cannot be loaded") : errors->first;
+  if (manager() == nullptr) return std::string("the main menu scene holds no ModularGameManager");
+  if (mode() == nullptr) return std::string("the game manager has no ten-levels mode (its tenLevels field)");
+  return std::nullopt;
+}
+
+GameManager::ModularGameManager* GameSession::manager() const {
+  return GameManager::ModularGameManager::instance.get();
+}
+
+GameManager::TenLevelsManager::TenLevelsGameMode* GameSession::mode() const {
+  GameManager::ModularGameManager* gm = manager();
+  if (gm == nullptr) return nullptr;
+  return dynamic_cast<GameManager::TenLevelsManager::TenLevelsGameMode*>(gm->tenLevels.get());
+}
+
+}  // namespace wheelchair

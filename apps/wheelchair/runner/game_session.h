@@ -1,0 +1,62 @@
+#pragma once
+// One run of the game in this process: the engine runtime with the game's content, the virtual
+// input devices the runner and the autopilot press, the save package on the data folder, and
+// the main-menu scene (build index 0) whose persistent game manager starts the game.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/save/save_package.h"
+
+namespace engine::input {
+class InputSystem;
+}
+
+namespace GameManager {
+class ModularGameManager;
+}
+
+namespace GameManager::TenLevelsManager {
+class TenLevelsGameMode;
+}
+
+namespace wheelchair {
+
+struct SessionSettings {
+  std::filesystem::path contentFolder;
+  std::filesystem::path dataFolder;  // where the save files live
+  std::uint64_t seed = 0;
+};
+
+class GameSession {
+ public:
+  // The game's types must be registered first (RegisterGameTypes).
+  explicit GameSession(SessionSettings settings);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Reads the build list and loads the main menu, which starts the game manager and its modes.
+  // The error's text when the content cannot be played.
+  std::optional<std::string> Start();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::input::InputSystem& input();
+  engine::save::SavePackage& package() { return *package_; }
+  const SessionSettings& settings() const { return settings_; }
+
+  // The game manager of the main menu, and its ten-levels mode; null before Start or when the
+  // main menu holds none.
+  GameManager::ModularGameManager* manager() const;
+  GameManager::TenLevelsManager::TenLevelsGameMode* mode() const;
+
+ private:
+  SessionSettings settings_;
+  std::unique_ptr<engine::save::SavePackage> package_;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace wheelchair

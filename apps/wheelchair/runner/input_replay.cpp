@@ -1,0 +1,129 @@
+#include "runner/input_replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input_system.h"
+
+namespace wheelchair {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// The line's event, or the reason it is not one.
+std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input::InputSystem& probe) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error&) {
+    return "not a JSON object";
+  }
+  if (!json.is_object()) return "not a JSON object";
+  for (const auto& [key, value] : json.items()) {
+    if (key != "t" && key != "press" && key != "release" && key != "set" && key != "value") {
+      return "unknown key \"" + key + "\" (expected t, press, release, set, value)";
+    }
+  }
+  const auto t = json.find("t");
+  if (t == json.end() || !t->is_number()) return "\"t\" must be a number of seconds";
+  event.time = t->get<double>();
+  if (!std::isfinite(event.time) || event.time < 0.0) return "\"t\" must be a number of seconds from 0";
+
+  int actions = 0;
+  for (const char* key : {"press", "release", "set"}) {
+    const auto found = json.find(key);
+    if (found == json.end()) continue;
+    ++actions;
+    if (!found->is_string() || found->get<std::string>().empty()) {
+      return std::string("\"") + key + "\" must be a control path such as \"<Keyboard>/w\"";
+    }
+    event.path = found->get<std::string>();
+    event.kind = std::string(key) == "press"     ? ReplayEvent::Kind::Press
+                 : std::string(key) == "release" ? ReplayEvent::Kind::Release
+                                                 : ReplayEvent::Kind::Set;
+  }
+  if (actions != 1) return "needs exactly one of \"press\", \"release\" or \"set\"";
+  const auto value = json.find("value");
+  if (event.kind == ReplayEvent::Kind::Set) {
+    if (value == json.end() || !value->is_number()) return "\"set\" needs a number \"value\"";
+    const double v = value->get<double>();
+    if (!std::isfinite(v)) return "\"value\" must be a finite number";
+    event.value = static_cast<float>(v);
+  } else if (value != json.end()) {
+    return "\"value\" goes only with \"set\"";
+  }
+
+  // The path must name a control of a device the game has.
+  std::string complaint;
+  probe.set_errorHandler([&complaint](std::string_view message) { complaint = std::string(message); });
+  const bool known = event.kind == ReplayEvent::Kind::Set ? probe.SetValue(event.path, event.value)
+                                                          : probe.Press(event.path);
+  if (!known) return complaint.empty() ? "no control \"" + event.path + "\"" : complaint;
+  return {};
+}
+
+}  // namespace
+
+ReplayFile ReadReplay(std::istream& in, const std::string& name) {
+  ReplayFile out;
+  engine::input::InputSystem probe;
+  probe.AddVirtualDevices();
+  std::string text;
+  int line = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    const std::string trimmed = Trim(text);
+    if (trimmed.empty()) continue;
+    ReplayEvent event;
+    event.line = line;
+    if (std::string error = ParseLine(trimmed, event, probe); !error.empty()) {
+      out.error = name + " line " + std::to_string(line) + ": " + error;
+      out.events.clear();
+      return out;
+    }
+    out.events.push_back(std::move(event));
+  }
+  std::stable_sort(out.events.begin(), out.events.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
+  return out;
+}
+
+ReplayFile ReadReplayFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ReplayFile out;
+    out.error = "cannot read the input file '" + path + "'";
+    return out;
+  }
+  return ReadReplay(in, path);
+}
+
+void InputReplay::Restart(engine::input::InputSystem& input) {
+  for (const std::string& path : touched_) input.SetValue(path, 0.0f);
+  touched_.clear();
+  next_ = 0;
+}
+
+void InputReplay::Apply(double elapsed, engine::input::InputSystem& input) {
+  while (next_ < events_.size() && events_[next_].time <= elapsed) {
+    const ReplayEvent& e = events_[next_++];
+    switch (e.kind) {
+      case ReplayEvent::Kind::Press: input.Press(e.path); break;
+      case ReplayEvent::Kind::Release: input.Release(e.path); break;
+      case ReplayEvent::Kind::Set: input.SetValue(e.path, e.value); break;
+    }
+    if (std::find(touched_.begin(), touched_.end(), e.path) == touched_.end()) touched_.push_back(e.path);
+  }
+}
+
+}  // namespace wheelchair

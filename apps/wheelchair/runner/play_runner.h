@@ -1,0 +1,112 @@
+#pragma once
+// The runner stands in for the menus that are still to come: it selects the ten-levels mode
+// and starts a level (the lobby's play button), loads the next level after a finish (the result
+// screen's next button) and reloads the level after a death (the death screen's restart). It
+// steps frames with a fixed delta as fast as the machine allows, lets the autopilot or a replay
+// press the controls, and reports what happens as JSON lines.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "runner/autopilot.h"
+#include "runner/input_replay.h"
+#include "tenlevels/score/score_data.h"
+#include "tenlevels/ten_levels_enums.h"
+
+namespace wheelchair {
+
+class GameSession;
+
+// Keeps the last error logged while it is installed (a level scene that fails to load says why).
+class LastErrorSink final : public engine::LogSink {
+ public:
+  void Write(const engine::LogEntry& entry) override;
+  std::string last;
+};
+
+struct PlayPlan {
+  std::optional<int> level;  // one level; none: the challenge from level 0 on
+  GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty =
+      GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy;
+  Driver driver = Driver::Autopilot;
+  std::vector<ReplayEvent> replay;
+  float frameSeconds = 1.0f / 60.0f;
+  double maxSeconds = 3600.0;  // simulated seconds
+};
+
+struct PlayResult {
+  int exitCode = 0;        // 0 done, 1 content error, 2 bad plan, 3 gave up
+  std::string reason;      // "completed", "max_seconds", "content_error", "bad_level"
+  std::string message;     // for the errors
+  int levelsCompleted = 0;
+  int deaths = 0;
+  std::int64_t frames = 0;
+  double simulatedSeconds = 0.0;
+};
+
+// The closing line of a run: {"event":"exit","code":...}.
+std::string ExitLine(const PlayResult& result);
+
+class PlayRunner {
+ public:
+  // `out` receives the JSON lines (null: none are written).
+  PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out);
+
+  ~PlayRunner();
+  PlayRunner(const PlayRunner&) = delete;
+  PlayRunner& operator=(const PlayRunner&) = delete;
+
+  // The whole run: Start, Step until it is over, Finish.
+  PlayResult Run();
+  // Selects the mode and asks for the first level; false (with the result's error set) when
+  // the plan cannot be played.
+  bool Start();
+  // One frame, with the menus' buttons and the driver's controls before it; false once the
+  // run is over (finished, given up or failed).
+  bool Step();
+  // Lets go of the controls and the mode's events; the run's result.
+  PlayResult Finish();
+  // The autopilot, for tools that look at its progress.
+  const Autopilot& autopilot() const { return autopilot_; }
+  // Prints the records of the plan's difficulty as a JSON line and, when `table` is given, as a
+  // table for people.
+  void ReportRecords(std::FILE* table);
+
+ private:
+  enum class Next { None, NextLevel, Restart };
+
+  void Emit(const std::string& line);
+  void OnSceneLoaded();
+  void OnLevelCompleted(const GameManager::TenLevelsManager::ScoreData& score, bool isNewRecord);
+  void OnPlayerDeath();
+  void OnChallengeCompleted();
+  // "floor" (below the level's floor), "tipped" (over on the ground) or "unknown".
+  std::string DeathCause() const;
+  void DriveControls();
+  void StopDriving();
+
+  GameSession& session_;
+  PlayPlan plan_;
+  std::FILE* out_;
+  Autopilot autopilot_;
+  InputReplay replay_;
+  Next next_ = Next::None;
+  bool done_ = false;
+  bool playing_ = false;      // a level is loaded and not yet over
+  bool awaitingLoad_ = false;  // a load was asked for and has not arrived
+  double attemptSeconds_ = 0.0;  // game time since the level's scene loaded
+  PlayResult result_;
+  bool started_ = false;
+  bool finished_ = false;
+  std::shared_ptr<LastErrorSink> errors_;
+  std::array<engine::ListenerToken, 4> tokens_{};
+};
+
+}  // namespace wheelchair

@@ -1,0 +1,56 @@
+// The autopilot plays the whole challenge on both difficulties: every level finished in order,
+// each with the grade a clean run earns (S or A), no death, and the records shown at the end.
+// Run at a coarse frame time (the physics step stays 0.02 s) to keep the tests quick.
+#include "app_test.h"
+
+namespace {
+
+using namespace apps_test;
+
+class AutopilotPlaythroughTest : public AppTest {
+ protected:
+  void ExpectCleanChallenge(const ProgramRun& run, const std::string& difficulty) {
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> levels = run.Events("level_completed");
+    ASSERT_EQ(levels.size(), 10u) << run.err;
+    for (int i = 0; i < 10; ++i) {
+      const Json& level = levels[static_cast<size_t>(i)];
+      EXPECT_EQ(level["level"], i);
+      EXPECT_EQ(level["scene_id"], i + 1);
+      EXPECT_EQ(level["difficulty"], difficulty);
+      const std::string grade = level["grade"];
+      EXPECT_TRUE(grade == "S" || grade == "A") << level.dump();
+      EXPECT_GT(level["time"].get<double>(), 20.0) << level.dump();
+      EXPECT_LT(level["time"].get<double>(), 60.0) << level.dump();
+      EXPECT_TRUE(level["new_record"].get<bool>());
+    }
+    EXPECT_TRUE(run.Events("player_death").empty()) << run.err;
+    ASSERT_EQ(run.Events("challenge_completed").size(), 1u);
+    EXPECT_EQ(run.Exit()["event"], "exit");
+    EXPECT_EQ(run.Exit()["reason"], "completed");
+    EXPECT_EQ(run.Exit()["levels_completed"], 10);
+    const std::vector<Json> records = run.Events("records");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["difficulty"], difficulty);
+    ASSERT_EQ(records[0]["levels"].size(), 10u);
+    for (const Json& record : records[0]["levels"]) {
+      EXPECT_EQ(record["grade"], levels[record["level"].get<size_t>()]["grade"]);
+      // Every grade the challenge earned opens the next level.
+      EXPECT_TRUE(record["open"].get<bool>()) << record.dump();
+    }
+    EXPECT_NE(run.err.find("Records, " + difficulty), std::string::npos) << run.err;
+  }
+};
+
+// No options but the data folder and the frame time: the challenge on Easy with the autopilot.
+TEST_F(AutopilotPlaythroughTest, TheDefaultRunPlaysTheChallengeOnEasy) {
+  const ProgramRun run = Play({"--dt", "0.05"});
+  ExpectCleanChallenge(run, "Easy");
+}
+
+TEST_F(AutopilotPlaythroughTest, TheAutopilotFinishesEveryLevelOnHard) {
+  const ProgramRun run = Play({"--headless", "--challenge", "--difficulty", "Hard", "--autopilot", "--dt", "0.05"});
+  ExpectCleanChallenge(run, "Hard");
+}
+
+}  // namespace
