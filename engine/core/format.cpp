@@ -106,14 +106,14 @@ std::string Layout(const Decimal& d, int minInt, int minDec, int maxDec, bool gr
   return out;
 }
 
-bool IsStandardSpec(std::string_view spec) {
-  if (spec.empty()) return false;
-  const char c = spec[0];
+bool IsStandardSpec(std::string_view specifier) {
+  if (specifier.empty()) return false;
+  const char c = specifier[0];
   if (std::string_view("FfNnDdGgPpEeRr").find(c) == std::string_view::npos) return false;
-  for (size_t i = 1; i < spec.size(); ++i) {
-    if (spec[i] < '0' || spec[i] > '9') return false;
+  for (size_t i = 1; i < specifier.size(); ++i) {
+    if (specifier[i] < '0' || specifier[i] > '9') return false;
   }
-  return spec.size() <= 3;
+  return specifier.size() <= 3;
 }
 
 struct Number {
@@ -129,10 +129,10 @@ Decimal DecimalOf(const Number& n) {
   return ToDecimal(n.real, n.isFloat ? 7 : 15);
 }
 
-std::string FormatStandard(const Number& n, std::string_view spec) {
-  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
-  const bool hasPrecision = spec.size() > 1;
-  const int precision = hasPrecision ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+std::string FormatStandard(const Number& n, std::string_view specifier) {
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier[0])));
+  const bool hasPrecision = specifier.size() > 1;
+  const int precision = hasPrecision ? std::atoi(std::string(specifier.substr(1)).c_str()) : -1;
   if (!n.isInteger && !std::isfinite(n.real)) {
     return std::isnan(n.real) ? "NaN" : (n.real > 0 ? "Infinity" : "-Infinity");
   }
@@ -169,10 +169,10 @@ std::string FormatStandard(const Number& n, std::string_view spec) {
   return n.isFloat ? ShortestText(static_cast<float>(n.real)) : ShortestText(n.real);
 }
 
-std::string FormatCustom(const Number& n, std::string_view spec) {
+std::string FormatCustom(const Number& n, std::string_view specifier) {
   // Only the first section of a ";"-separated format is used.
-  const size_t semi = spec.find(';');
-  if (semi != std::string_view::npos) spec = spec.substr(0, semi);
+  const size_t semi = specifier.find(';');
+  if (semi != std::string_view::npos) specifier = specifier.substr(0, semi);
   if (!n.isInteger && !std::isfinite(n.real)) return FormatStandard(n, "G");
 
   int minInt = 0;
@@ -184,8 +184,8 @@ std::string FormatCustom(const Number& n, std::string_view spec) {
   std::string prefix;
   std::string suffix;
   bool seenPlaceholder = false;
-  for (size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
+  for (size_t i = 0; i < specifier.size(); ++i) {
+    const char c = specifier[i];
     if (c == '0' || c == '#') {
       seenPlaceholder = true;
       if (seenPoint) {
@@ -201,11 +201,11 @@ std::string FormatCustom(const Number& n, std::string_view spec) {
     } else {
       std::string literal;
       if ((c == '\'' || c == '"')) {
-        const size_t end = spec.find(c, i + 1);
-        literal = std::string(spec.substr(i + 1, (end == std::string_view::npos ? spec.size() : end) - i - 1));
-        i = end == std::string_view::npos ? spec.size() : end;
-      } else if (c == '\\' && i + 1 < spec.size()) {
-        literal = std::string(1, spec[++i]);
+        const size_t end = specifier.find(c, i + 1);
+        literal = std::string(specifier.substr(i + 1, (end == std::string_view::npos ? specifier.size() : end) - i - 1));
+        i = end == std::string_view::npos ? specifier.size() : end;
+      } else if (c == '\\' && i + 1 < specifier.size()) {
+        literal = std::string(1, specifier[++i]);
       } else {
         if (c == '%') percent = true;
         literal = std::string(1, c);
@@ -260,7 +260,7 @@ std::string Shortest(Real value) {
 std::string ShortestText(float value) { return Shortest(value); }
 std::string ShortestText(double value) { return Shortest(value); }
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
+std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
   const auto& v = arg.value();
   if (const auto* s = std::get_if<std::string>(&v)) return *s;
   if (const auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
@@ -278,9 +278,9 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec) {
   } else if (const auto* dd = std::get_if<double>(&v)) {
     n.real = *dd;
   }
-  if (spec.empty()) return FormatStandard(n, "G");
-  if (IsStandardSpec(spec)) return FormatStandard(n, spec);
-  return FormatCustom(n, spec);
+  if (specifier.empty()) return FormatStandard(n, "G");
+  if (IsStandardSpec(specifier)) return FormatStandard(n, specifier);
+  return FormatCustom(n, specifier);
 }
 
 std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg> args) {
@@ -319,10 +319,10 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
         while (pos < inside.size() && inside[pos] >= '0' && inside[pos] <= '9') w = w * 10 + (inside[pos++] - '0');
         width = left ? -w : w;
       }
-      std::string_view spec;
+      std::string_view specifier;
       if (ok && pos < inside.size()) {
         if (inside[pos] == ':') {
-          spec = inside.substr(pos + 1);
+          specifier = inside.substr(pos + 1);
         } else {
           ok = false;
         }
@@ -330,7 +330,7 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
       if (!ok || index >= argc) {
         out.append(format.substr(i, close - i + 1));  // keep what cannot be filled
       } else {
-        std::string text = FormatValue(argv[index], spec);
+        std::string text = FormatValue(argv[index], specifier);
         const size_t w = static_cast<size_t>(std::abs(width));
         if (text.size() < w) {
           const std::string pad(w - text.size(), ' ');

@@ -76,24 +76,24 @@ struct Cart {
 // The cart's box (0.6 x 0.3 x 0.8 m) centred `height` above `at`, wheels at its corners.
 // At rest on flat ground its centre sits about 0.39 m above the ground, its centre of mass
 // 0.09 m.
-inline Cart MakeCart(SimWorld& w, Vector3 at, const CartSpec& spec = {}, Quaternion rotation = Quaternion::identity(),
+inline Cart MakeCart(SimWorld& w, Vector3 at, const CartSpec& design = {}, Quaternion rotation = Quaternion::identity(),
                      float height = 0.42f, std::uint64_t firstId = 100) {
   Cart cart;
   cart.body = &w.CreateBody(BodyKind::Dynamic, {at + rotation * Vector3{0.0f, height, 0.0f}, rotation});
   cart.body->SetParts({Box({0.6f, 0.3f, 0.8f}, firstId)});
-  cart.body->SetMass(spec.mass);
+  cart.body->SetMass(design.mass);
   // Low, as the chair's presets put it, so hard cornering slides instead of tipping it over.
   cart.body->SetCenterOfMass({0.0f, -0.3f, 0.0f});
   cart.body->SetSleepThreshold(0.0f);
   const Vector3 corners[4] = {{-0.3f, -0.1f, 0.35f}, {0.3f, -0.1f, 0.35f}, {-0.3f, -0.1f, -0.35f}, {0.3f, -0.1f, -0.35f}};
   for (int i = 0; i < 4; ++i) {
     SimWheel& wheel = w.CreateWheel(*cart.body, {nullptr, firstId + 1 + static_cast<std::uint64_t>(i)});
-    wheel.settings.radius = spec.radius;
-    wheel.settings.suspensionDistance = spec.travel;
-    wheel.settings.mass = spec.wheelMass;
-    wheel.settings.spring = {spec.spring, spec.damper, spec.targetPosition};
-    wheel.settings.forward = spec.forward;
-    wheel.settings.sideways = spec.sideways;
+    wheel.settings.radius = design.radius;
+    wheel.settings.suspensionDistance = design.travel;
+    wheel.settings.mass = design.wheelMass;
+    wheel.settings.spring = {design.spring, design.damper, design.targetPosition};
+    wheel.settings.forward = design.forward;
+    wheel.settings.sideways = design.sideways;
     wheel.settings.mount.position = corners[i];
     cart.wheels.push_back(&wheel);
   }

@@ -16,10 +16,10 @@ TEST(WheelCart, SettlesOnFlatGroundWithinOneSecondWithoutBouncingOut) {
       SCOPED_TRACE(testing::Message() << "spring " << spring << " damper " << damper);
       SimWorld w;
       Ground(w);
-      CartSpec spec;
-      spec.spring = spring;
-      spec.damper = damper;
-      Cart cart = MakeCart(w, {}, spec, Quaternion::identity(), 0.45f);  // dropped from a few cm
+      CartSpec design;
+      design.spring = spring;
+      design.damper = damper;
+      Cart cart = MakeCart(w, {}, design, Quaternion::identity(), 0.45f);  // dropped from a few cm
       bool landed = false;
       for (int i = 0; i < 50; ++i) {
         w.Step(kStep);
@@ -35,7 +35,7 @@ TEST(WheelCart, SettlesOnFlatGroundWithinOneSecondWithoutBouncingOut) {
       EXPECT_NEAR(cart.body->pose().position.y, height, 0.002f);
       // Load per wheel over the spring rate: the compression at rest.
       const float compression = 60.0f * 9.81f / 4.0f / spring;
-      EXPECT_NEAR(cart.wheels[0]->extension(), spec.travel - compression, 0.002f);
+      EXPECT_NEAR(cart.wheels[0]->extension(), design.travel - compression, 0.002f);
       EXPECT_NEAR(cart.wheels[0]->contact().force, 60.0f * 9.81f / 4.0f, 15.0f);
     }
   }
@@ -121,10 +121,10 @@ TEST(WheelCart, SidewaysFrictionStopsASidewaysSlide) {
 TEST(WheelCart, ZeroStiffnessGivesNoGrip) {
   SimWorld w;
   Ground(w);
-  CartSpec spec;
-  spec.forward.stiffness = 0.0f;
-  spec.sideways.stiffness = 0.0f;
-  Cart cart = MakeCart(w, {}, spec);
+  CartSpec design;
+  design.forward.stiffness = 0.0f;
+  design.sideways.stiffness = 0.0f;
+  Cart cart = MakeCart(w, {}, design);
   Simulate(w, 0.5f);
   cart.body->SetVelocity({3.0f, 0.0f, 0.0f});
   cart.Motor(50.0f);

@@ -50,7 +50,7 @@ std::string Format(std::string_view format, const Args&... args) {
 }
 
 // One value with one format specifier ("00.00", "F2", "" for the default text).
-std::string FormatValue(const FormatArg& value, std::string_view spec);
+std::string FormatValue(const FormatArg& value, std::string_view specifier);
 
 // Shortest text that reads back to the same float ("87.8", "1E-06").
 std::string ShortestText(float value);
