@@ -10,6 +10,25 @@ namespace engine {
 
 namespace {
 
+// Reads one content file of the given kind whose top level holds only `allowedKeys`; false with
+// `message` set otherwise.
+bool OpenContentFile(bool hasRoot, const std::filesystem::path& file, std::string_view kind,
+                     std::initializer_list<std::string_view> allowedKeys, const char* what,
+                     content::Document& document, std::string& message) {
+  if (!hasRoot) {
+    message = "no content folder is set";
+    return false;
+  }
+  std::optional<std::string> e = content::ReadDocumentFile(file, document);
+  if (!e) e = content::CheckKind(document.root(), kind);
+  if (!e) e = content::CheckKeys(document.root(), allowedKeys, what);
+  if (e) {
+    message = *e;
+    return false;
+  }
+  return true;
+}
+
 // Reads the references of a data asset: other assets and templates by path; it has no ids.
 class AssetReadContext final : public ReadContext {
  public:
@@ -165,24 +184,12 @@ Object* ContentLibrary::Load(std::string_view path, const RefTarget& wanted, std
 
 DataAsset* ContentLibrary::ReadAsset(const std::string& path, ContentError& error) {
   error = {path, {}, {}, {}, {}};
-  if (!hasRoot()) {
-    error.message = "no content folder is set";
-    return nullptr;
-  }
   content::Document document;
-  if (auto e = content::ReadDocumentFile(FileOf(path), document)) {
-    error.message = *e;
+  if (!OpenContentFile(hasRoot(), FileOf(path), "asset", {"kind", "type", "name", "fields"}, "a data asset file",
+                       document, error.message)) {
     return nullptr;
   }
   const content::Value& j = document.root();
-  if (auto e = content::CheckKind(j, "asset")) {
-    error.message = *e;
-    return nullptr;
-  }
-  if (auto e = content::CheckKeys(j, {"kind", "type", "name", "fields"}, "a data asset file")) {
-    error.message = *e;
-    return nullptr;
-  }
   const content::Value* typeIt = j.find("type");
   if (typeIt == nullptr || !typeIt->is_string()) {
     error.message = "a data asset needs \"type\": the registered name of its type";
@@ -227,24 +234,12 @@ DataAsset* ContentLibrary::ReadAsset(const std::string& path, ContentError& erro
 
 GameObject* ContentLibrary::ReadTemplate(const std::string& path, ContentError& error) {
   error = {path, {}, {}, {}, {}};
-  if (!hasRoot()) {
-    error.message = "no content folder is set";
-    return nullptr;
-  }
   content::Document document;
-  if (auto e = content::ReadDocumentFile(FileOf(path), document)) {
-    error.message = *e;
+  if (!OpenContentFile(hasRoot(), FileOf(path), "template", {"kind", "objects"}, "a template file", document,
+                       error.message)) {
     return nullptr;
   }
   const content::Value& j = document.root();
-  if (auto e = content::CheckKind(j, "template")) {
-    error.message = *e;
-    return nullptr;
-  }
-  if (auto e = content::CheckKeys(j, {"kind", "objects"}, "a template file")) {
-    error.message = *e;
-    return nullptr;
-  }
   if (!j.contains("objects")) {
     error.message = "a template needs \"objects\": its root object (and any listed by \"parent\")";
     return nullptr;
