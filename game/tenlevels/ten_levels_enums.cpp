@@ -18,6 +18,12 @@ std::string GradeName(EGrade grade) {
   return v >= 0 && v <= 7 ? std::string(names[v]) : std::to_string(v);
 }
 
+std::string GradeLetter(EGrade grade, const char* unknown) {
+  const auto v = static_cast<std::int32_t>(grade);
+  if (v == 0) return "--";
+  return v >= 1 && v <= 7 ? GradeName(grade) : std::string(unknown);
+}
+
 void RegisterTenLevelsEnums() {
   engine::RegisterEnum<ETenLevelsDifficulty>("ETenLevelsDifficulty",
                                              {{"Easy", ETenLevelsDifficulty::Easy}, {"Hard", ETenLevelsDifficulty::Hard}});

@@ -17,6 +17,9 @@ inline constexpr ETenLevelsDifficulty kAllDifficulties[] = {ETenLevelsDifficulty
 // number. Save keys and log texts use these, so they never depend on the registry being filled.
 std::string DifficultyName(ETenLevelsDifficulty difficulty);
 std::string GradeName(EGrade grade);
+// The letter shown for a grade: "--" for Null (no record), `unknown` for a value outside the
+// enumeration.
+std::string GradeLetter(EGrade grade, const char* unknown);
 
 // Registers the member names, so texts, keys and content use "Easy", "Hard", "S"...
 void RegisterTenLevelsEnums();

@@ -49,18 +49,6 @@ ScoreData GlobalScoreData::ConvertToScoreData() const {
   return out;
 }
 
-std::string GlobalScoreData::GetGradeAsString(EGrade grade) const {
-  switch (grade) {
-    case EGrade::Null: return "--";
-    case EGrade::S: return "S";
-    case EGrade::A: return "A";
-    case EGrade::B: return "B";
-    case EGrade::C: return "C";
-    case EGrade::D: return "D";
-    case EGrade::E: return "E";
-    case EGrade::F: return "F";
-  }
-  return "ERROR";
-}
+std::string GlobalScoreData::GetGradeAsString(EGrade grade) const { return GradeLetter(grade, "ERROR"); }
 
 }  // namespace GameManager::TenLevelsManager

@@ -32,19 +32,7 @@ void ScoreData::ForceSetValues(const ScoreData& newScore) {
   SetRecordHistory(&newScore.m_RecordHistory);
 }
 
-std::string ScoreData::GetGradeAsString(EGrade grade) const {
-  switch (grade) {
-    case EGrade::S: return "S";
-    case EGrade::A: return "A";
-    case EGrade::B: return "B";
-    case EGrade::C: return "C";
-    case EGrade::D: return "D";
-    case EGrade::E: return "E";
-    case EGrade::F: return "F";
-    case EGrade::Null: break;
-  }
-  return "--";
-}
+std::string ScoreData::GetGradeAsString(EGrade grade) const { return GradeLetter(grade, "--"); }
 
 void ScoreData::ClearRecordHistory() {
   m_RecordHistory.clear();
