@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# build.sh [release|sanitize]: configures and builds into build/ or build-sanitize/.
+# build.sh [release|sanitize]: configures and builds into build/ or build-sanitize/ (JOBS sets the
+# number of parallel compiles; all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
@@ -9,4 +10,4 @@ case "$kind" in
   *) echo "usage: build.sh [release|sanitize]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" "${extra[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}"

@@ -1,57 +1,8 @@
 #pragma once
-// Outcome of a save-package operation: success (with a value) or a failure with a message text.
-// The package never lets an exception out; every fault it can see comes back as one of these.
-#include <optional>
-#include <string>
-#include <utility>
+// The save package reports through the engine's one result type.
+#include "engine/core/result.h"
 
 namespace engine::save {
-
-class [[nodiscard]] Status {
- public:
-  static Status Ok() { return Status(); }
-  static Status Fail(std::string message) { return Status(std::move(message)); }
-
-  bool ok() const { return !failed_; }
-  explicit operator bool() const { return ok(); }
-  // Empty on success.
-  const std::string& message() const { return message_; }
-
- private:
-  Status() = default;
-  explicit Status(std::string message) : failed_(true), message_(std::move(message)) {}
-
-  bool failed_ = false;
-  std::string message_;
-};
-
-template <class T>
-class [[nodiscard]] Result {
- public:
-  Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor): success reads naturally
-  static Result Fail(std::string message) { return Result(FailTag{}, std::move(message)); }
-  // A failed status carried over from a step that produced no value.
-  static Result From(const Status& failed) { return Fail(failed.message()); }
-
-  bool ok() const { return value_.has_value(); }
-  explicit operator bool() const { return ok(); }
-  // Only on success.
-  const T& value() const& { return *value_; }
-  T& value() & { return *value_; }
-  // By value, so `for (auto& k : package.ListKeys().value())` holds no reference into a temporary.
-  T value() && { return std::move(*value_); }
-  // The stored value, or `fallback` on failure.
-  T value_or(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
-  // Empty on success.
-  const std::string& message() const { return message_; }
-  Status status() const { return ok() ? Status::Ok() : Status::Fail(message_); }
-
- private:
-  struct FailTag {};
-  Result(FailTag, std::string message) : message_(std::move(message)) {}
-
-  std::optional<T> value_;
-  std::string message_;
-};
-
+using engine::Result;
+using engine::Status;
 }  // namespace engine::save
