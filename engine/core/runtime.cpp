@@ -98,6 +98,7 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
   // 6. late update
   world_->RunUpdate(Hook::LateUpdate);
   RunPhase(FramePhase::LateUpdate);
+  RunPhase(FramePhase::CameraRig);
   // 7. end of frame
   routines_->ResumeEndOfFrame();
   world_->RunUpdate(Hook::OnDebugGui);

@@ -23,7 +23,7 @@ void RegisterRenderTypes() {
                                             {"EveryFrame", ReflectionProbeRefreshMode::EveryFrame},
                                             {"ViaScripting", ReflectionProbeRefreshMode::ViaScripting}});
   RegisterTypes<MaterialColorProperty, Material, Light, Renderer, MeshRenderer, SkinnedMeshRenderer, ReflectionProbe,
-                ParticleSystem>();
+                ParticleSystem, BlobShadow>();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Registers every component, record and data asset of the wheelchair player, the member names
-// of its enumerations, and the engine's physics and render types it authors, so the player
-// template and the presets load from content. Safe to call more than once.
+// of its enumerations, and the engine's and the game's types it authors (physics, render, camera,
+// animation, audio), so the player template and the presets load from content. Safe to call more
+// than once.
 namespace WheelchairPlayer {
 
 void RegisterTypes();

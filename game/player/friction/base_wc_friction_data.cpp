@@ -98,7 +98,8 @@ void BaseWcFrictionData::FixedUpdate() {
   const WcFricctionSetup* setup = GetWcFricctionSetup(currentFrictionData.get());
   if (setup == nullptr || !setup->movePlayer) return;
   const BaseCameraController* camera = player->camController.get();
-  player->wcController->SkiddingMove(camera != nullptr ? camera->MainCamera() : nullptr);
+  engine::Camera* mainCamera = camera != nullptr ? camera->MainCamera() : nullptr;
+  player->wcController->SkiddingMove(mainCamera != nullptr ? &mainCamera->gameObject() : nullptr);
 }
 
 void BaseWcFrictionData::ApplyPreset(const WheelChairDataPreset* preset) {

@@ -9,15 +9,24 @@ engine::WheelFrictionCurve WheelFrictionData::GetSidewaysFrictionCurve() const {
           sidewaysStiffness};
 }
 
+namespace {
+// The preview keys (0, 0), extremum, asymptote, (1, 0); a key whose slip another key already
+// holds is left out.
+engine::AnimationCurve PreviewCurve(float extremumSlip, float extremumValue, float asymptoteSlip, float asymptoteValue) {
+  engine::AnimationCurve curve;
+  curve.AddKey(0.0f, 0.0f);
+  curve.AddKey(extremumSlip, extremumValue);
+  curve.AddKey(asymptoteSlip, asymptoteValue);
+  curve.AddKey(1.0f, 0.0f);
+  return curve;
+}
+}  // namespace
+
 void WheelFrictionData::OnValidate() {
-  forwardFrictionCurve = {{0.0f, 0.0f},
-                          {forwardExtremumSlip, forwardExtremumValue},
-                          {forwardAsymptoteSlip, forwardAsymptoteValue},
-                          {1.0f, 0.0f}};
-  sidewaysFrictionCurve = {{0.0f, 0.0f},
-                           {sidewaysExtremumSlip, sidewaysExtremumValue},
-                           {sidewaysAsymptoteSlip, sidewaysAsymptoteValue},
-                           {1.0f, 0.0f}};
+  forwardFrictionCurve =
+      PreviewCurve(forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue);
+  sidewaysFrictionCurve =
+      PreviewCurve(sidewaysExtremumSlip, sidewaysExtremumValue, sidewaysAsymptoteSlip, sidewaysAsymptoteValue);
 }
 
 void WheelFrictionData::Reflect(engine::TypeBuilder<WheelFrictionData>& t) {

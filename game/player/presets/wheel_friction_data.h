@@ -1,11 +1,9 @@
 #pragma once
 // One tyre friction setting for all four wheels: the forward and sideways friction curves of
 // the wheel colliders. Slips are the wheel model's slip units, values multiples of the load.
-#include <vector>
-
+#include "engine/animation/animation_curve.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/type_registry.h"
-#include "engine/math/vector2.h"
 #include "engine/physics/wheel_types.h"
 
 class WheelFrictionData : public engine::DataAsset {
@@ -15,15 +13,16 @@ class WheelFrictionData : public engine::DataAsset {
   float forwardAsymptoteSlip = 0.8f;
   float forwardAsymptoteValue = 0.5f;
   float forwardStiffness = 3.0f;
-  // Preview of the forward curve for authors: keys (slip, value). Nothing at run time reads it.
-  std::vector<engine::Vector2> forwardFrictionCurve;
+  // Preview of the forward curve for authors: time = slip, value = friction. Nothing at run time
+  // reads it.
+  engine::AnimationCurve forwardFrictionCurve;
 
   float sidewaysExtremumSlip = 0.15f;
   float sidewaysExtremumValue = 1.0f;
   float sidewaysAsymptoteSlip = 0.5f;
   float sidewaysAsymptoteValue = 0.75f;
   float sidewaysStiffness = 3.0f;
-  std::vector<engine::Vector2> sidewaysFrictionCurve;
+  engine::AnimationCurve sidewaysFrictionCurve;
 
   engine::WheelFrictionCurve GetForwardFrictionCurve() const;
   engine::WheelFrictionCurve GetSidewaysFrictionCurve() const;

@@ -7,6 +7,7 @@
 #include "player/fall/wc_fallen_detect_ten_levels.h"
 #include "player/friction/base_wc_friction_data.h"
 #include "player/jump/wc_air_boost_feature_ten_levels.h"
+#include "player/presentation/player_audio_manager.h"
 #include "player/jump/wc_jump_feature_ten_levels.h"
 #include "player/push/collision_add_impulse.h"
 #include "player/root/player_ref_fields.h"
@@ -20,6 +21,7 @@ const bool kResetRegistered = engine::RegisterStaticReset([] { PlayerRefTenLevel
 WcFallenDetectTenLevels* PlayerRefTenLevels::FallDetect() const { return fallDetect.get(); }
 WcFallHeightTenLevels* PlayerRefTenLevels::FallHeight() const { return fallHeight.get(); }
 WcFricctionDataTenLevels* PlayerRefTenLevels::FricctionPreset() const { return fricctionPreset.get(); }
+::PlayerAudioManager* PlayerRefTenLevels::PlayerAudioManager() const { return playerAudioManager.get(); }
 WcJumpFeatureTenLevels* PlayerRefTenLevels::JumpFeature() const { return jumpFeature.get(); }
 WcAirBoostFeatureTenLevels* PlayerRefTenLevels::BoostFeature() const { return boostFeature.get(); }
 CollisionAddImpulse* PlayerRefTenLevels::CollisionPump() const { return collisionPump.get(); }
@@ -40,6 +42,7 @@ void PlayerRefTenLevels::GetComponents() {
   GetOrAddComponent(fallDetect);
   GetOrAddComponent(fallHeight);
   GetOrAddComponent(fricctionPreset);
+  GetOrAddComponent(playerAudioManager);
   GetOrAddComponent(jumpFeature);
   GetOrAddComponent(boostFeature);
   GetOrAddComponent(collisionPump);
@@ -58,6 +61,7 @@ void PlayerRefTenLevels::Reflect(engine::TypeBuilder<PlayerRefTenLevels>& t) {
   t.Field("fallDetect", &PlayerRefTenLevels::fallDetect);
   t.Field("fallHeight", &PlayerRefTenLevels::fallHeight);
   t.Field("fricctionPreset", &PlayerRefTenLevels::fricctionPreset);
+  t.Field("playerAudioManager", &PlayerRefTenLevels::playerAudioManager);
   t.Field("jumpFeature", &PlayerRefTenLevels::jumpFeature);
   t.Field("boostFeature", &PlayerRefTenLevels::boostFeature);
   t.Field("collisionPump", &PlayerRefTenLevels::collisionPump);

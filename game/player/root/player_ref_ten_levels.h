@@ -10,6 +10,7 @@
 class WcFallenDetectTenLevels;
 class WcFallHeightTenLevels;
 class WcFricctionDataTenLevels;
+class PlayerAudioManager;
 class WcJumpFeatureTenLevels;
 class WcAirBoostFeatureTenLevels;
 class CollisionAddImpulse;
@@ -22,6 +23,7 @@ class PlayerRefTenLevels : public BasePlayerRef {
   engine::Ref<WcFallenDetectTenLevels> fallDetect;
   engine::Ref<WcFallHeightTenLevels> fallHeight;
   engine::Ref<WcFricctionDataTenLevels> fricctionPreset;
+  engine::Ref<::PlayerAudioManager> playerAudioManager;
   engine::Ref<WcJumpFeatureTenLevels> jumpFeature;
   engine::Ref<WcAirBoostFeatureTenLevels> boostFeature;
   engine::Ref<CollisionAddImpulse> collisionPump;
@@ -29,6 +31,7 @@ class PlayerRefTenLevels : public BasePlayerRef {
   WcFallenDetectTenLevels* FallDetect() const;
   WcFallHeightTenLevels* FallHeight() const;
   WcFricctionDataTenLevels* FricctionPreset() const;
+  ::PlayerAudioManager* PlayerAudioManager() const;
   WcJumpFeatureTenLevels* JumpFeature() const;
   WcAirBoostFeatureTenLevels* BoostFeature() const;
   CollisionAddImpulse* CollisionPump() const;

@@ -1,17 +1,20 @@
 #pragma once
 // A runtime with the game's content folder (layers, the player template and presets), the
-// virtual input devices and the shared input set, and builders for the test courses: flat
+// virtual input devices and the shared input set, a save package on the test's data folder (the
+// camera keeps its view there), and builders for the test courses: flat
 // ground, ramps, tagged patches and drops. The chair is driven by pressing the player's
 // controls, as a player would.
 #include <functional>
 #include <string>
 
+#include "core/save/save_package_slot.h"
 #include "engine/core/objects.h"
 #include "engine/input/input_service.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/save/save_package.h"
 #include "engine/scene/scene_manager.h"
 #include "input/InputContent.h"
 #include "input/InputGetKeys.h"
@@ -37,8 +40,9 @@ inline constexpr float kRideHeight = 0.5f;
 
 class PlayerTest : public testing_support::RuntimeTest {
  protected:
-  PlayerTest() {
+  PlayerTest() : package_(engine::save::SaveSettings{dataFolder() / "saves", "SaveFile.kvq", "Preferences.json", {}}) {
     WheelchairPlayer::RegisterTypes();
+    GameManager::SaveManager::UseSavePackage(&package_);
     auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
     EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
     InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
@@ -46,7 +50,10 @@ class PlayerTest : public testing_support::RuntimeTest {
     InputGetKeys::CreateOrReEnable();
   }
 
+  ~PlayerTest() override { GameManager::SaveManager::UseSavePackage(nullptr); }
+
   engine::SceneService& scenes() { return runtime().Service<engine::SceneService>(); }
+  engine::save::SavePackage& package() { return package_; }
   engine::input::InputSystem& input() { return engine::input::InputOf(runtime()); }
 
   // --- courses
@@ -110,6 +117,9 @@ class PlayerTest : public testing_support::RuntimeTest {
   static float ForwardKmh(const PlayerRefTenLevels& root) {
     return engine::Vector3::Dot(root.rb->velocity(), root.transform().forward()) * 3.6f;
   }
+
+ private:
+  engine::save::SavePackage package_;
 };
 
 }  // namespace player_test

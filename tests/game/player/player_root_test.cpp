@@ -2,6 +2,8 @@
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
+#include "player/camera/base_camera_controller.h"
+#include "player/presentation/player_audio_manager.h"
 #include "player/root/default_player_ref.h"
 #include "player_fixture.h"
 
@@ -31,20 +33,26 @@ TEST_F(PlayerRootTest, SpawnedTemplateIsTheInstanceWithItsPartsTagAndLayer) {
   int objects = 0;
   ForEachObject(p.gameObject(), [&](engine::GameObject& go) {
     ++objects;
+    if (go.name() == "Main Camera") return;  // the rig's camera keeps its own tag and layer
     EXPECT_EQ(go.tag(), "Player") << go.name();
     EXPECT_EQ(go.layer(), VelnaRef()) << go.name();
   });
   EXPECT_GT(objects, 10);
+  const engine::Camera* camera = p.CamController() != nullptr ? p.CamController()->MainCamera() : nullptr;
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->tag(), "MainCamera");
+  EXPECT_EQ(camera->gameObject().layer(), 0);
+  EXPECT_EQ(log().Count("<color=green>Não pode aplicar a tag 'Player e Layer '8' a camera'</color>"), 1);
   EXPECT_NE(p.FallDetect(), nullptr);
   EXPECT_NE(p.FallHeight(), nullptr);
   EXPECT_NE(p.FricctionPreset(), nullptr);
   EXPECT_NE(p.JumpFeature(), nullptr);
   EXPECT_NE(p.BoostFeature(), nullptr);
   EXPECT_NE(p.CollisionPump(), nullptr);
+  EXPECT_NE(p.PlayerAudioManager(), nullptr);
   EXPECT_EQ(p.Rb(), p.GetComponent<engine::Rigidbody>());
   EXPECT_EQ(p.PCollider(), p.GetComponent<engine::BoxCollider>());
   EXPECT_NE(p.WcController(), nullptr);
-  EXPECT_EQ(p.CamController(), nullptr);
   EXPECT_FALSE(p.HaveFather());
   // Seat, backrest, rider, footrest, four wheels and the fall detector's box.
   EXPECT_EQ(p.AllColliders().size(), 9u);

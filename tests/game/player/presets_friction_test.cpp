@@ -234,14 +234,15 @@ TEST_F(PresetsFrictionTest, SpeedLimitedGroundCapsTheSpeedInMetresPerSecond) {
 TEST_F(PresetsFrictionTest, GroundThatAsksForItMakesTheChairSkidAlongTheCamera) {
   FlatGround("NoFriction");
   PlayerRefTenLevels& p = Spawn();
-  engine::GameObject& cameraObject = engine::CreateGameObject("Main Camera");
-  cameraObject.transform().SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));  // looking along +X
-  auto& camera = cameraObject.AddComponent<BaseCameraController>();
-  camera.mainCamera = &cameraObject;
-  p.camController = &camera;
   Step(10);
+  // Turn the player's own camera a quarter to the right with the mouse (local look factor 0.2:
+  // 450 px are 90 degrees), so it looks along +X and its right axis is -Z.
+  input().SetValue("<Mouse>/delta", engine::Vector2{450.0f, 0.0f});
+  Step(2);
+  const engine::Camera& camera = *p.camController->MainCamera();
+  ASSERT_NEAR(camera.transform().right().z, -1.0f, 0.05f);
   const engine::Vector3 start = p.transform().position();
-  Hold("<Keyboard>/a");  // left: the camera's right axis is -Z, so left skids toward +Z
+  Hold("<Keyboard>/a");  // left along the camera's right axis: toward +Z
   RunFor(1.0);
   const engine::Vector3 moved = p.transform().position() - start;
   EXPECT_GT(moved.z, 0.5f);

@@ -9,7 +9,8 @@
 //   3. pending Starts, then Update hooks
 //   4. routines (next frame, game-time and real-time waits, wait-until)
 //   5. AfterRoutines callbacks (frame tweens, delayed calls)
-//   6. LateUpdate hooks, then LateUpdate callbacks (late tweens)
+//   6. LateUpdate hooks, then LateUpdate callbacks (late tweens), then CameraRig callbacks (the
+//      camera rig moves the main camera after everything that moves what it follows)
 //   7. end of frame: end-of-frame routines, OnDebugGui hooks, deferred destroys, then
 //      EndOfFrame callbacks (scene activation, audio)
 // Main thread only.
@@ -31,7 +32,7 @@ namespace engine {
 
 class Runtime;
 
-enum class FramePhase { InputSample, FixedStep, PhysicsStep, AfterRoutines, LateUpdate, EndOfFrame };
+enum class FramePhase { InputSample, FixedStep, PhysicsStep, AfterRoutines, LateUpdate, CameraRig, EndOfFrame };
 
 // A module's state inside the runtime, created on first use and destroyed with the runtime
 // (after every object, in reverse order of creation).

@@ -1,5 +1,6 @@
 #pragma once
 // The render-settings module in one include, and its type registration.
+#include "engine/render/blob_shadow.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"

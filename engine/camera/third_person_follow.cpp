@@ -1,0 +1,51 @@
+#include "engine/camera/third_person_follow.h"
+
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "engine/math/mathf.h"
+
+namespace engine {
+
+namespace {
+// ln(100): after the damping time the tracked point has covered 99 % of a step.
+constexpr float kNegligibleResidual = 4.60517019f;
+}  // namespace
+
+float ThirdPersonFollow::DampingShare(float seconds, float deltaTime) {
+  if (deltaTime <= 0.0f) return 0.0f;
+  if (!(seconds > 0.0f)) return 1.0f;
+  return 1.0f - std::exp(-kNegligibleResidual * deltaTime / seconds);
+}
+
+void ThirdPersonFollow::PlaceCamera(const Transform& target, float deltaTime, bool cut, Vector3& position,
+                                    Quaternion& rotation) {
+  const Vector3 goal = target.position();
+  rotation = target.rotation();
+  if (cut || !hasTracked_) {
+    tracked_ = goal;
+    hasTracked_ = true;
+  } else {
+    // Damped in the target's frame, so each axis keeps its own lag.
+    const Vector3 step = Quaternion::Inverse(rotation) * (goal - tracked_);
+    const Vector3 moved{step.x * DampingShare(damping.x, deltaTime), step.y * DampingShare(damping.y, deltaTime),
+                        step.z * DampingShare(damping.z, deltaTime)};
+    tracked_ += rotation * moved;
+  }
+  const float side = Mathf::LerpUnclamped(-1.0f, 1.0f, Mathf::Clamp01(cameraSide));
+  const Vector3 shoulder{shoulderOffset.x * side, shoulderOffset.y, shoulderOffset.z};
+  const Vector3 hand = tracked_ + rotation * (shoulder + Vector3{0.0f, verticalArmLength, 0.0f});
+  position = hand + rotation * Vector3{0.0f, 0.0f, -cameraDistance};
+}
+
+void ThirdPersonFollow::Reflect(TypeBuilder<ThirdPersonFollow>& t) {
+  t.Base<Behaviour>();
+  t.Field("damping", &ThirdPersonFollow::damping);
+  t.Field("shoulderOffset", &ThirdPersonFollow::shoulderOffset);
+  t.Field("verticalArmLength", &ThirdPersonFollow::verticalArmLength);
+  t.Field("cameraSide", &ThirdPersonFollow::cameraSide);
+  t.Field("cameraDistance", &ThirdPersonFollow::cameraDistance);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Camera: the rendering camera. What it sees is its object's pose (it looks along its forward
+// axis, +Z) and the lens below; a renderer draws from this state, and the camera rig writes it.
+#include "engine/core/component.h"
+#include "engine/core/type_builder_fwd.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Camera final : public Behaviour {
+ public:
+  float fieldOfView = 60.0f;    // vertical, degrees
+  float nearClipPlane = 0.3f;   // metres
+  float farClipPlane = 1000.0f; // metres
+  // Width over height of the picture; the display sets it once one drives the camera.
+  float aspect = 16.0f / 9.0f;
+  bool allowDynamicResolution = false;
+
+  // The first enabled camera on an active object tagged "MainCamera", or null.
+  static Camera* main();
+
+  // Where a world point lands in the picture: x and y from 0 (left, bottom) to 1 (right, top),
+  // z its depth along the view axis in metres (negative behind the camera).
+  Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
+  // The point lies inside the view frustum (between the clip planes, inside the picture).
+  bool IsInView(Vector3 worldPoint) const;
+
+  static void Reflect(TypeBuilder<Camera>& t);
+};
+
+}  // namespace engine
