@@ -30,7 +30,9 @@ Camera* CameraRigDriver::OutputCamera() const { return GetComponent<Camera>(); }
 void CameraRigDriver::ManualUpdate() { UpdateRig(Time::deltaTime()); }
 
 void CameraRigDriver::UpdateRig(float deltaTime) {
-  if (!(deltaTime > 0.0f)) return;
+  // A paused frame moves nothing; the very first placement is a cut, not a move, so a camera
+  // spawned while the game stands still (a level loading) still starts on its shot.
+  if (!(deltaTime > 0.0f) && placed_) return;
   Camera* camera = OutputCamera();
   if (camera == nullptr) {
     if (!reportedNoCamera_) {

@@ -2,6 +2,7 @@
 
 #include "core/manager/modular_game_manager.h"
 #include "core/save/save_package_slot.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input_service.h"
@@ -53,6 +54,7 @@ std::optional<std::string> GameSession::Start() {
   }
   if (scenes.sceneCountInBuildSettings() == 0) return std::string("the build lists no scene");
   InputContent::SetContentFolder(settings_.contentFolder);
+  runtime_->Service<engine::audio::AudioService>().SetContentRoot(settings_.contentFolder);
   input().AddVirtualDevices();
 
   auto errors = std::make_shared<FirstErrorSink>();

@@ -129,17 +129,18 @@ TEST_F(CameraRigTest, TheDriverMovesAfterEveryLateUpdateCutsFirstAndDampsAfter) 
   ExpectNear(camera->transform().position(), {0, 0, 10 + 10 * share}, 1e-3f);
 }
 
-TEST_F(CameraRigTest, AFrameTimeOfZeroMovesNothing) {
+TEST_F(CameraRigTest, AFrameTimeOfZeroMovesNothingOnceTheCameraIsPlaced) {
   FollowCamera("Follow", 10);
-  Step();
-  const Vector3 placed = camera->transform().position();
+  target->SetPosition({0, 0, 8});
   engine::Time::SetTimeScale(0.0f);
-  target->SetPosition({5, 0, 0});
+  Step();  // the first placement is a cut, even in a paused frame
+  ExpectNear(camera->transform().position(), {0, 0, 4});
+  target->SetPosition({5, 0, 8});
   Step(3);
-  ExpectNear(camera->transform().position(), placed);
+  ExpectNear(camera->transform().position(), {0, 0, 4});
   engine::Time::SetTimeScale(1.0f);
   Step();
-  ExpectNear(camera->transform().position(), placed + Vector3{5, 0, 0});
+  ExpectNear(camera->transform().position(), {5, 0, 4});
 }
 
 TEST_F(CameraRigTest, ANewLiveCameraBlendsFromWhereTheCameraWas) {

@@ -4,10 +4,12 @@
 // camera keeps its view there), and builders for the test courses: flat
 // ground, ramps, tagged patches and drops. The chair is driven by pressing the player's
 // controls, as a player would.
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "core/save/save_package_slot.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/objects.h"
 #include "engine/input/input_service.h"
 #include "engine/math/mathf.h"
@@ -38,16 +40,53 @@ inline constexpr const char* kHardPreset = "player/presets/hard.asset.json";
 // The template's root sits at seat height: 0.5 m above the ground its wheels stand on.
 inline constexpr float kRideHeight = 0.5f;
 
+// Saves in `folder`/saves, under the game's own file names.
+inline engine::save::SaveSettings SaveSettingsIn(const std::filesystem::path& folder) {
+  return engine::save::SaveSettings{folder / "saves", "SaveFile.kvq", "Preferences.json", {}};
+}
+
+// The game's content folder (layers, the player template and presets, the sounds), the virtual
+// input devices and the shared input set, in `runtime`.
+inline void UseGameContent(engine::Runtime& runtime) {
+  WheelchairPlayer::RegisterTypes();
+  auto error = runtime.Service<engine::SceneService>().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
+  EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
+  InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
+  runtime.Service<engine::audio::AudioService>().SetContentRoot(WHEELCHAIR_SOURCE_CONTENT_DIR);
+  engine::input::InputOf(runtime).AddVirtualDevices();
+  InputGetKeys::CreateOrReEnable();
+}
+
+inline WheelChairDataPreset* LoadPreset(engine::SceneService& scenes, const char* path) {
+  engine::ContentError error;
+  auto* preset = dynamic_cast<WheelChairDataPreset*>(scenes.content().LoadAsset(path, error));
+  EXPECT_NE(preset, nullptr) << error.ToString();
+  return preset;
+}
+
+// Spawns the template as the mode does: at `position` with `rotation`, then the preset (none
+// when null) on the controller and the friction component.
+inline PlayerRefTenLevels& SpawnPlayer(engine::SceneService& scenes, engine::Vector3 position,
+                                       engine::Quaternion rotation, const char* preset) {
+  engine::ContentError error;
+  engine::GameObject* prefab = scenes.content().LoadTemplate(kTemplate, error);
+  EXPECT_NE(prefab, nullptr) << error.ToString();
+  engine::GameObject& copy = engine::Instantiate(*prefab, position, rotation);
+  auto* root = copy.GetComponent<PlayerRefTenLevels>();
+  EXPECT_NE(root, nullptr);
+  if (preset != nullptr) {
+    WheelChairDataPreset* p = LoadPreset(scenes, preset);
+    root->wcController->ApplyPreset(p);
+    root->fricctionPreset->ApplyPreset(p);
+  }
+  return *root;
+}
+
 class PlayerTest : public testing_support::RuntimeTest {
  protected:
-  PlayerTest() : package_(engine::save::SaveSettings{dataFolder() / "saves", "SaveFile.kvq", "Preferences.json", {}}) {
-    WheelchairPlayer::RegisterTypes();
+  PlayerTest() : package_(SaveSettingsIn(dataFolder())) {
     GameManager::SaveManager::UseSavePackage(&package_);
-    auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
-    InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    input().AddVirtualDevices();
-    InputGetKeys::CreateOrReEnable();
+    UseGameContent(runtime());
   }
 
   ~PlayerTest() override { GameManager::SaveManager::UseSavePackage(nullptr); }
@@ -75,28 +114,12 @@ class PlayerTest : public testing_support::RuntimeTest {
   engine::GameObject& Ramp(float degrees) { return Slab("Ramp", {}, {40.0f, 1.0f, 400.0f}, -degrees); }
 
   // --- the chair
-  WheelChairDataPreset* Preset(const char* path) {
-    engine::ContentError error;
-    auto* preset = dynamic_cast<WheelChairDataPreset*>(scenes().content().LoadAsset(path, error));
-    EXPECT_NE(preset, nullptr) << error.ToString();
-    return preset;
-  }
+  WheelChairDataPreset* Preset(const char* path) { return LoadPreset(scenes(), path); }
   // Spawns the template as the mode does: at `position` with `rotation`, then the preset on the
   // controller and the friction component.
   PlayerRefTenLevels& Spawn(engine::Vector3 position = {0.0f, kRideHeight, 0.0f},
                             engine::Quaternion rotation = engine::Quaternion::identity(), const char* preset = kEasyPreset) {
-    engine::ContentError error;
-    engine::GameObject* prefab = scenes().content().LoadTemplate(kTemplate, error);
-    EXPECT_NE(prefab, nullptr) << error.ToString();
-    engine::GameObject& copy = engine::Instantiate(*prefab, position, rotation);
-    auto* root = copy.GetComponent<PlayerRefTenLevels>();
-    EXPECT_NE(root, nullptr);
-    if (preset != nullptr) {
-      WheelChairDataPreset* p = Preset(preset);
-      root->wcController->ApplyPreset(p);
-      root->fricctionPreset->ApplyPreset(p);
-    }
-    return *root;
+    return SpawnPlayer(scenes(), position, rotation, preset);
   }
   // The chair on a slope of `degrees` (rising toward +Z), facing up the slope.
   PlayerRefTenLevels& SpawnOnRamp(float degrees, const char* preset = kEasyPreset) {

@@ -12,6 +12,7 @@
 #include "core/manager/modular_game_manager.h"
 #include "core/save/game_mode_save_manager.h"
 #include "core/save/save_package_slot.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/box_collider.h"
@@ -68,6 +69,7 @@ class TenLevelsTest : public testing_support::RuntimeTest {
     auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
     EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
     InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
+    runtime().Service<engine::audio::AudioService>().SetContentRoot(WHEELCHAIR_SOURCE_CONTENT_DIR);
     engine::input::InputOf(runtime()).AddVirtualDevices();
     engine::BuildSettings settings;
     settings.scenes.push_back({"MainMenu", "", [](engine::Scene&) {}});

@@ -3,9 +3,9 @@
 // virtual camera. It runs in its own phase of the frame, after every LateUpdate and the late
 // tweens (FramePhase::CameraRig), so it sees where everything it follows ended up this frame.
 //
-// The first frame that places the camera cuts (no damping, no blend); damping acts from the
-// second. A change of live camera blends from where the camera was to the new one. A frame time
-// of 0 (the game paused) moves nothing.
+// The first frame that places the camera cuts (no damping, no blend), also with a frame time of
+// 0; damping acts from the second. A change of live camera blends from where the camera was to
+// the new one. Once placed, a frame time of 0 (the game paused) moves nothing.
 #include "engine/camera/camera_state.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
