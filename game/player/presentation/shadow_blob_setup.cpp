@@ -19,9 +19,7 @@ void ShadowBlobSetup::Start() {
   if (fall != nullptr) fall->OnFallenEvent.AddListener(this, &ShadowBlobSetup::DisableShadow);
 }
 
-void ShadowBlobSetup::LateUpdate() { Follow(); }
-
-void ShadowBlobSetup::Follow() {
+void ShadowBlobSetup::LateUpdate() {
   if (!shadowBlob || !player) return;
   shadowBlob->SetPosition(player->transform().position() - engine::Vector3::up() * yOffset);
 }

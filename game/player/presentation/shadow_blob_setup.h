@@ -21,7 +21,4 @@ class ShadowBlobSetup : public engine::Behaviour {
   void DisableShadow();
 
   static void Reflect(engine::TypeBuilder<ShadowBlobSetup>& t);
-
- private:
-  void Follow();
 };

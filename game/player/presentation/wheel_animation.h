@@ -16,13 +16,17 @@
 
 class BaseWheelchairController;
 
-struct WheelAnimationSample {
-  float wheelSpeedRR = 0.0f;
+// The chair's state one frame of the animation reads.
+struct WheelAnimationValues {
+  float wheelSpeedRR = 0.0f;  // km/h, absolute
   float wheelSpeedRL = 0.0f;
-  float speedLimit = 0.0f;
+  float speedLimit = 0.0f;  // km/h
   bool isGrounded = false;
   bool rightMoving = false;
   bool leftMoving = false;
+};
+
+struct WheelAnimationSample : WheelAnimationValues {
   // minAnimSpeed + share of the limit x (maxAnimSpeed - minAnimSpeed), whether the side moves or not.
   float rightSpeed = 0.0f;
   float leftSpeed = 0.0f;
@@ -32,8 +36,9 @@ struct WheelAnimationSample {
   static WheelAnimationSample Take(const BaseWheelchairController& controller, float minAnimSpeed, float maxAnimSpeed);
 };
 
+// This frame's values are the WheelAnimationValues members.
 template <class Controller>
-class WheelAnimationBehaviour : public engine::Behaviour {
+class WheelAnimationBehaviour : public engine::Behaviour, public WheelAnimationValues {
  public:
   float minAnimSpeed = 0.5f;
   float maxAnimSpeed = 2.0f;
@@ -43,14 +48,6 @@ class WheelAnimationBehaviour : public engine::Behaviour {
   std::string rightSpeedParameter = "RightSpeed";
   engine::Ref<Controller> wcController;
   engine::Ref<engine::Animator> animator;  // the rider's skeletal animator
-
-  // --- this frame
-  float wheelSpeedRR = 0.0f;
-  float wheelSpeedRL = 0.0f;
-  float speedLimit = 0.0f;
-  bool isGrounded = false;
-  bool rightMoving = false;
-  bool leftMoving = false;
 
   void Awake() override {
     if (wcController && animator) return;
@@ -64,12 +61,7 @@ class WheelAnimationBehaviour : public engine::Behaviour {
   bool TakeSample(WheelAnimationSample& s) {
     if (!wcController || !animator) return false;
     s = WheelAnimationSample::Take(*wcController, minAnimSpeed, maxAnimSpeed);
-    wheelSpeedRR = s.wheelSpeedRR;
-    wheelSpeedRL = s.wheelSpeedRL;
-    speedLimit = s.speedLimit;
-    isGrounded = s.isGrounded;
-    rightMoving = s.rightMoving;
-    leftMoving = s.leftMoving;
+    static_cast<WheelAnimationValues&>(*this) = s;
     return true;
   }
   // Both bools, and each side's speed (1 while that side stands).

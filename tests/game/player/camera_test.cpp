@@ -115,6 +115,22 @@ TEST_F(CameraTest, AStoredDistanceThatIsNotANumberFallsBackToTheDefault) {
   EXPECT_EQ(player->camController->ThirdPersonFollow()->cameraDistance, 4.5f);
 }
 
+TEST_F(CameraTest, AnUnknownStoredViewAndACameraThatNeverStartedLoseNothing) {
+  ASSERT_TRUE(package().Save(CamControllerTenLevels::kModeKey, static_cast<ECameraMode>(7)).ok());
+  ASSERT_TRUE(package().Save(CamControllerTenLevels::kDistanceKey, 8.0f).ok());
+  FlatGround();
+  // Gone in the frame it came: it never read the stored view, so it writes nothing.
+  engine::DestroyImmediate(&Spawn().gameObject());
+  EXPECT_EQ(package().Load<float>(CamControllerTenLevels::kDistanceKey).value(), 8.0f);
+  player = &Spawn();
+  Step();
+  EXPECT_EQ(CameraOf(*player).CurrentMode(), Mode::ThirdPerson);
+  EXPECT_TRUE(CameraOf(*player).VirtualCamera()->IsLive());
+  EXPECT_EQ(CameraOf(*player).TargetPitch(), 20.0f);
+  EXPECT_TRUE(log().HasText("CamControllerTenLevels: 'CamFpsModeTenLevels' guarda um modo de câmera desconhecido (7); "
+                            "usando ThirdPerson."));
+}
+
 TEST_F(CameraTest, LookIsScaledByTheSensitivityOfTheDeviceThatDrivesIt) {
   CamControllerTenLevels& camera = SpawnCamera();
   // Without a game manager the local factors (0.2) hold, and a look shorter than 0.1 is ignored.
