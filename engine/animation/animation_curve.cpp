@@ -34,10 +34,6 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   return AnimationCurve({{t0, v0, 0.0f, slope}, {t1, v1, slope, 0.0f}});
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-  return AnimationCurve({{t0, value, 0.0f, 0.0f}, {t1, value, 0.0f, 0.0f}});
-}
-
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   const Keyframe& first = keys_.front();

@@ -31,7 +31,6 @@ class AnimationCurve {
 
   // A straight line from (t0, v0) to (t1, v1).
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);
-  static AnimationCurve Constant(float t0, float t1, float value);
 
   // The value at `time` (0 for a curve without keys).
   float Evaluate(float time) const;
@@ -47,7 +46,6 @@ class AnimationCurve {
   // time taken by another key or a number that is not finite.
   int MoveKey(int index, Keyframe key);
   void RemoveKey(int index);
-  void ClearKeys() { keys_.clear(); }
 
   // Why `keys` cannot make a curve, or nothing.
   static std::optional<std::string> CheckKeys(const std::vector<Keyframe>& keys);

@@ -36,7 +36,6 @@ class Animator final : public Behaviour {
   bool HasParameter(std::string_view name) const;
   // The declared kind of `name`; false when it is not declared.
   bool TryGetParameterType(std::string_view name, AnimatorParameterType& type) const;
-  int parameterCount() const { return static_cast<int>(parameters.size()); }
 
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
