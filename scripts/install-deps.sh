@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages. Does nothing when all is there.
 set -euo pipefail
-packages=(build-essential cmake g++ libbullet-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake g++ libbullet-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

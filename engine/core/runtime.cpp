@@ -106,6 +106,8 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
   world_->ProcessDestroys();
   RunPhase(FramePhase::EndOfFrame);
   world_->ProcessDestroys();
+  // 8. UI layout, over the objects that survive the frame
+  RunPhase(FramePhase::UILayout);
   world_->FreeGraveyard();
   g_current = outer;
 }

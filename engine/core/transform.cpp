@@ -145,7 +145,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = s;
     }
   }
-  if (go.world_ != nullptr && !go.isTemplate() && !go.isUnderConstruction()) go.world_->OnActiveChanged(go, wasActive);
+  if (go.world_ != nullptr && !go.isTemplate() && !go.isUnderConstruction()) {
+    go.world_->NoteStructureChange();
+    go.world_->OnActiveChanged(go, wasActive);
+  }
   return true;
 }
 
@@ -184,6 +187,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  if (World* world = gameObject().world_) world->NoteStructureChange();
 }
 
 }  // namespace engine

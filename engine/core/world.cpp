@@ -85,6 +85,7 @@ GameObject& World::NewObject(std::string name, Scene* scene) {
   go->scene_ = scene != nullptr ? scene : active_;
   GameObject& ref = *go;
   objects_.push_back(std::move(go));
+  NoteStructureChange();
   return ref;
 }
 
@@ -106,6 +107,7 @@ GameObject& World::CreateTemplate(std::string name) {
 }
 
 void World::FinishConstruction(const std::vector<GameObject*>& batch) {
+  NoteStructureChange();
   for (GameObject* go : batch) {
     go->constructing_ = false;
     for (const auto& c : go->components_) AddToHookLists(*c);
@@ -257,6 +259,7 @@ void World::DisableTree(GameObject& root) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+  NoteStructureChange();
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {
@@ -267,12 +270,14 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void World::OnComponentAdded(Component& c) {
+  NoteStructureChange();
   AddToHookLists(c);
   GameObject& go = *c.gameObject_;
   if (go.activeInHierarchy() && !go.pendingDestroy_) Wake({&go});
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
+  NoteStructureChange();
   GameObject& go = *b.gameObject_;
   if (go.template_ || go.constructing_ || go.pendingDestroy_ || !go.activeInHierarchy() || !b.awoken_) return;
   if (b.enabled()) {
@@ -375,6 +380,7 @@ void World::CallApplicationQuit() {
 // Destruction
 
 void World::MarkTreeForDestroy(GameObject& root) {
+  NoteStructureChange();
   root.pendingDestroy_ = true;
   for (const auto& c : root.components_) c->pendingDestroy_ = true;
   for (Transform* child : root.transform_->children()) MarkTreeForDestroy(child->gameObject());
@@ -398,6 +404,7 @@ void World::Destroy(Object& object, float delaySeconds) {
     }
     if (c->pendingDestroy_ || c->gameObject_->template_) return;
     c->pendingDestroy_ = true;
+    NoteStructureChange();
     destroyQueue_.emplace_back(c);
     return;
   }
@@ -457,6 +464,7 @@ void World::ProcessDestroys() {
 }
 
 void World::TearDownObject(GameObject& root) {
+  NoteStructureChange();
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   std::vector<Ref<GameObject>> live(tree.begin(), tree.end());
@@ -507,6 +515,7 @@ void World::TearDownObject(GameObject& root) {
 void World::TearDownComponent(Component& c) {
   GameObject& go = *c.gameObject_;
   if (c.liveness()->object == nullptr) return;
+  NoteStructureChange();
   DisableComponent(c);
   if (c.awoken_ && c.HasHook(Hook::OnDestroy) && !go.destroyedInAwake_) c.OnDestroy();
   if (c.liveness()->object == nullptr) return;

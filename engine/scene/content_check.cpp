@@ -40,7 +40,8 @@ std::optional<ContentError> CheckScene(Runtime& runtime, ContentLibrary& library
 }  // namespace
 
 ContentCheckReport CheckContent(const std::filesystem::path& folder,
-                                const std::map<std::string, ContentFileCheck>& extraChecks) {
+                                const std::map<std::string, ContentFileCheck>& extraChecks,
+                                const ContentCheckPreparation& prepare) {
   ContentCheckReport report;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
@@ -54,6 +55,9 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder,
   if (auto e = scenes.UseContent(folder)) report.errors.push_back(*e);
   library.SetRoot(folder);  // the files can still be read when the build list is bad
   report.checked.push_back(kBuildSettingsFile);
+  if (prepare) {
+    if (auto e = prepare(runtime)) report.errors.push_back(*e);
+  }
 
   for (const std::string& path : ContentFiles(folder)) {
     if (path == kBuildSettingsFile) continue;

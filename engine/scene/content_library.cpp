@@ -95,6 +95,13 @@ std::optional<std::string> ContentLibrary::Resolve(std::string_view path, const 
   return std::nullopt;
 }
 
+std::optional<std::string> ContentLibrary::CheckFile(std::string_view path, std::string& normal) const {
+  if (auto e = content::NormalisePath(path, normal)) return e;
+  std::error_code ec;
+  if (hasRoot() && !std::filesystem::is_regular_file(FileOf(normal), ec)) return "no content file '" + normal + "'";
+  return std::nullopt;
+}
+
 void ContentLibrary::BeginLoad() { ++depth_; }
 
 void ContentLibrary::EndLoad(bool ok) {

@@ -13,6 +13,8 @@
 //      camera rig moves the main camera after everything that moves what it follows)
 //   7. end of frame: end-of-frame routines, OnDebugGui hooks, deferred destroys, then
 //      EndOfFrame callbacks (scene activation, audio)
+//   8. UILayout callbacks: the UI layout pass, once the frame's destroys and scene activation
+//      are done
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -32,7 +34,7 @@ namespace engine {
 
 class Runtime;
 
-enum class FramePhase { InputSample, FixedStep, PhysicsStep, AfterRoutines, LateUpdate, CameraRig, EndOfFrame };
+enum class FramePhase { InputSample, FixedStep, PhysicsStep, AfterRoutines, LateUpdate, CameraRig, EndOfFrame, UILayout };
 
 // A module's state inside the runtime, created on first use and destroyed with the runtime
 // (after every object, in reverse order of creation).

@@ -31,6 +31,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -309,6 +310,19 @@ struct FieldTraits<Vector4> : ValueFieldTraits<Vector4> {
     return std::nullopt;
   }
   static Json Write(const Vector4& v, const ReadContext*) { return Json::array({v.x, v.y, v.z, v.w}); }
+};
+
+// A rectangle is authored as [x, y, width, height].
+template <>
+struct FieldTraits<Rect> : ValueFieldTraits<Rect> {
+  static std::string Name() { return "Rect"; }
+  static std::optional<std::string> Read(Rect& v, const Json& j, ReadContext&) {
+    float f[4];
+    if (auto e = detail::ReadFloats(j, f, 4, "Rect [x, y, width, height]")) return e;
+    v = {f[0], f[1], f[2], f[3]};
+    return std::nullopt;
+  }
+  static Json Write(const Rect& v, const ReadContext*) { return Json::array({v.x, v.y, v.width, v.height}); }
 };
 
 // A rotation is authored as Euler angles in degrees [x, y, z], or as a quaternion [x, y, z, w].

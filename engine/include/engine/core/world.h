@@ -97,6 +97,12 @@ class World {
   // Called for every component about to lose its routines (deactivation, destruction).
   std::function<void(Component&)> onStopRoutines;
 
+  // Grows whenever the shape of the live object tree may have changed: an object or component
+  // created, destroyed or marked for destruction, an active or enabled flag, a parent or a
+  // sibling order. Systems that cache a view of the hierarchy (the UI layout) compare it.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  void NoteStructureChange() { ++structureVersion_; }
+
  private:
   struct HookList {
     std::uint32_t hook = 0;
@@ -143,6 +149,7 @@ class World {
 
   friend class Runtime;
   double gameTimeForDelays_ = 0.0;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // Reads one file of its kind; the fault's text (without the file name) or nothing.
 using ContentFileCheck = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
 
@@ -24,8 +26,14 @@ struct ContentCheckReport {
   bool ok() const { return errors.empty(); }
 };
 
+// Runs once in the check's runtime, after its content folder is set and before any file is read:
+// other modules load what files refer to (the localization tables) and turn on their own checks.
+// Its fault, if any, is reported with the others.
+using ContentCheckPreparation = std::function<std::optional<ContentError>(Runtime& runtime)>;
+
 // `extraChecks`: file-name suffix -> checker, for content read by other modules.
 ContentCheckReport CheckContent(const std::filesystem::path& folder,
-                                const std::map<std::string, ContentFileCheck>& extraChecks = {});
+                                const std::map<std::string, ContentFileCheck>& extraChecks = {},
+                                const ContentCheckPreparation& prepare = {});
 
 }  // namespace engine

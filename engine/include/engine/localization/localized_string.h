@@ -1,0 +1,197 @@
+#pragma once
+// LocalizedString: a reference to one entry of a string table, kept in a component's fields.
+// Content authors it as {"table": "UI", "entry": "play"} (or null: unset).
+//
+//   title.AddStringChangedListener(this, &Card::OnTitleChanged);  // delivers the text at once
+//   title.RefreshString();                                        // delivers it again
+//   std::string text = title.GetLocalizedString(levelNumber);     // "{0}" filled in safely
+//
+// Listeners hear the current text when they subscribe, on RefreshString and after every change
+// of the selected locale. Copying a LocalizedString copies the reference, not its listeners.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/format.h"
+#include "engine/core/type_registry.h"
+#include "engine/localization/async_operation_handle.h"
+
+namespace engine::localization {
+
+namespace detail {
+// Listeners and the locale subscription of one localized reference; shared so that moving the
+// owner (a list growing) does not break the subscription.
+struct LocalizedSubscription;
+}  // namespace detail
+
+// What LocalizedString and LocalizedAsset have in common: the (table, entry) reference.
+class LocalizedReference {
+ public:
+  LocalizedReference() = default;
+  LocalizedReference(std::string table, std::string entry) : table_(std::move(table)), entry_(std::move(entry)) {}
+
+  const std::string& tableReference() const { return table_; }
+  const std::string& entryReference() const { return entry_; }
+  void SetReference(std::string table, std::string entry) {
+    table_ = std::move(table);
+    entry_ = std::move(entry);
+  }
+  // No table or no entry: reads as "" (or no asset), silently.
+  bool IsEmpty() const { return table_.empty() || entry_.empty(); }
+
+ protected:
+  std::string table_;
+  std::string entry_;
+};
+
+class LocalizedString : public LocalizedReference {
+ public:
+  using Listener = std::function<void(const std::string&)>;
+
+  LocalizedString() = default;
+  LocalizedString(std::string table, std::string entry) : LocalizedReference(std::move(table), std::move(entry)) {}
+  ~LocalizedString();
+  LocalizedString(const LocalizedString& other) : LocalizedReference(other) {}
+  LocalizedString& operator=(const LocalizedString& other);
+  LocalizedString(LocalizedString&& other) noexcept;
+  LocalizedString& operator=(LocalizedString&& other) noexcept;
+
+  // The text in the selected locale (with the fallback rules of the localization service).
+  std::string GetLocalizedString() const;
+  // The text used as a template: "{0}" and its formats filled in by the safe formatter.
+  template <class... Args>
+  std::string GetLocalizedString(const Args&... args) const {
+    return Format(GetLocalizedString(), args...);
+  }
+  // Completes at a later frame step with the text.
+  AsyncOperationHandle<std::string> GetLocalizedStringAsync() const;
+
+  ListenerToken AddStringChangedListener(Listener listener);
+  // Skipped once `owner` is destroyed.
+  ListenerToken AddStringChangedListener(const Object& owner, Listener listener);
+  template <class T>
+    requires std::is_base_of_v<Object, T>
+  ListenerToken AddStringChangedListener(T* owner, void (T::*method)(const std::string&)) {
+    Event<const std::string&>& e = PrepareEvent();
+    const ListenerToken token = e.AddListener(owner, method);
+    (owner->*method)(GetLocalizedString());
+    return token;
+  }
+  bool RemoveStringChangedListener(ListenerToken token);
+  template <class T>
+  bool RemoveStringChangedListener(T* owner, void (T::*method)(const std::string&)) {
+    return event_ != nullptr && event_->RemoveListener(owner, method);
+  }
+  bool HasChangeHandler() const;
+
+  // Delivers the current text to every listener.
+  void RefreshString();
+
+ private:
+  Event<const std::string&>& PrepareEvent();
+  void Deliver();
+
+  std::shared_ptr<detail::LocalizedSubscription> subscription_;
+  Event<const std::string&>* event_ = nullptr;  // inside subscription_
+};
+
+// Localized asset: the asset of one entry of an asset table, per locale (a font per language).
+// Authored like a LocalizedString. Listeners hear the asset at once and after every locale change.
+class LocalizedAssetBase : public LocalizedReference {
+ public:
+  LocalizedAssetBase() = default;
+  LocalizedAssetBase(std::string table, std::string entry) : LocalizedReference(std::move(table), std::move(entry)) {}
+  ~LocalizedAssetBase();
+  LocalizedAssetBase(const LocalizedAssetBase& other) : LocalizedReference(other) {}
+  LocalizedAssetBase& operator=(const LocalizedAssetBase& other);
+  LocalizedAssetBase(LocalizedAssetBase&& other) noexcept;
+  LocalizedAssetBase& operator=(LocalizedAssetBase&& other) noexcept;
+
+ protected:
+  Object* LoadObject() const;
+  Event<Object*>& PrepareEvent();
+  bool RemoveListenerToken(ListenerToken token);
+  void Deliver();
+
+  std::shared_ptr<detail::LocalizedSubscription> subscription_;
+  Event<Object*>* event_ = nullptr;  // inside subscription_
+};
+
+template <class T>
+class LocalizedAsset : public LocalizedAssetBase {
+ public:
+  using LocalizedAssetBase::LocalizedAssetBase;
+
+  // The asset for the selected locale; null when it is missing or is not a T.
+  T* LoadAsset() const { return dynamic_cast<T*>(LoadObject()); }
+  // Completes at a later frame step; Failed (with a message) when there is no such asset.
+  AsyncOperationHandle<T*> LoadAssetAsync() const;
+
+  ListenerToken AddAssetChangedListener(std::function<void(T*)> listener) {
+    const ListenerToken token = PrepareEvent().AddListener([listener](Object* o) { listener(dynamic_cast<T*>(o)); });
+    listener(LoadAsset());
+    return token;
+  }
+  bool RemoveAssetChangedListener(ListenerToken token) { return RemoveListenerToken(token); }
+  void RefreshAsset() { Deliver(); }
+};
+
+namespace detail {
+void ScheduleCompletion(std::function<void()> completion);
+std::optional<std::string> ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset);
+Json WriteLocalizedReference(const LocalizedReference& v);
+}  // namespace detail
+
+template <class T>
+AsyncOperationHandle<T*> LocalizedAsset<T>::LoadAssetAsync() const {
+  auto handle = AsyncOperationHandle<T*>::Pending();
+  const std::string table = table_;
+  const std::string entry = entry_;
+  detail::ScheduleCompletion([handle, copy = LocalizedAsset<T>(table, entry)]() mutable {
+    if (T* asset = copy.LoadAsset()) {
+      handle.Succeed(asset);
+    } else {
+      handle.Fail("no asset for '" + copy.tableReference() + "/" + copy.entryReference() + "'");
+    }
+  });
+  return handle;
+}
+
+}  // namespace engine::localization
+
+namespace engine {
+
+template <>
+struct FieldTraits<localization::LocalizedString> {
+  static constexpr bool kHasRefs = false;
+  static std::string Name() { return "LocalizedString"; }
+  static std::optional<std::string> Read(localization::LocalizedString& v, const Json& j, ReadContext&) {
+    return localization::detail::ReadLocalizedReference(v, j, false);
+  }
+  static Json Write(const localization::LocalizedString& v, const ReadContext*) {
+    return localization::detail::WriteLocalizedReference(v);
+  }
+  static void Copy(localization::LocalizedString& dst, const localization::LocalizedString& src) {
+    dst.SetReference(src.tableReference(), src.entryReference());
+  }
+};
+
+template <class T>
+struct FieldTraits<localization::LocalizedAsset<T>> {
+  static constexpr bool kHasRefs = false;
+  static std::string Name() { return "LocalizedAsset"; }
+  static std::optional<std::string> Read(localization::LocalizedAsset<T>& v, const Json& j, ReadContext&) {
+    return localization::detail::ReadLocalizedReference(v, j, true);
+  }
+  static Json Write(const localization::LocalizedAsset<T>& v, const ReadContext*) {
+    return localization::detail::WriteLocalizedReference(v);
+  }
+  static void Copy(localization::LocalizedAsset<T>& dst, const localization::LocalizedAsset<T>& src) {
+    dst.SetReference(src.tableReference(), src.entryReference());
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/localization/tables.h"
+
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+// Authored as an object of entry -> text.
+template <>
+struct FieldTraits<localization::StringEntries> : ValueFieldTraits<localization::StringEntries> {
+  static std::string Name() { return "StringEntries"; }
+  static std::optional<std::string> Read(localization::StringEntries& v, const Json& j, ReadContext&) {
+    if (!j.is_object()) return "expected an object of entry texts, got " + detail::JsonKindName(j);
+    localization::StringEntries out;
+    for (const auto& [key, value] : j.items()) {
+      if (key.empty()) return std::string("an entry needs a name");
+      if (!value.is_string()) return "." + key + ": expected the entry's text, got " + detail::JsonKindName(value);
+      out.values.emplace(key, value.get<std::string>());
+    }
+    v = std::move(out);
+    return std::nullopt;
+  }
+  static Json Write(const localization::StringEntries& v, const ReadContext*) {
+    Json out = Json::object();
+    for (const auto& [key, value] : v.values) out[key] = value;
+    return out;
+  }
+};
+
+// Authored as an object of entry -> reference ({"path": ...} or null).
+template <>
+struct FieldTraits<localization::AssetEntries> {
+  static constexpr bool kHasRefs = true;
+  static std::string Name() { return "AssetEntries"; }
+  static std::optional<std::string> Read(localization::AssetEntries& v, const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) return "expected an object of entry references, got " + detail::JsonKindName(j);
+    localization::AssetEntries out;
+    for (const auto& [key, value] : j.items()) {
+      if (key.empty()) return std::string("an entry needs a name");
+      Object* target = nullptr;
+      if (auto e = ctx.ResolveReference(value, {RefTarget::Kind::AnyObject, nullptr}, target)) return "." + key + ": " + *e;
+      out.values.emplace(key, Ref<Object>(target));
+    }
+    v = std::move(out);
+    return std::nullopt;
+  }
+  static Json Write(const localization::AssetEntries& v, const ReadContext* ctx) {
+    Json out = Json::object();
+    for (const auto& [key, value] : v.values) out[key] = ctx != nullptr ? ctx->WriteReference(value.get()) : Json();
+    return out;
+  }
+  static void Copy(localization::AssetEntries& dst, const localization::AssetEntries& src) { dst = src; }
+  static void VisitRefs(localization::AssetEntries& v, const RefVisitor& visit) {
+    for (auto& [key, value] : v.values) visit(value);
+  }
+};
+
+}  // namespace engine
+
+namespace engine::localization {
+
+std::unique_ptr<StringTable> StringTable::Create(std::string table, Locale& locale,
+                                                 std::map<std::string, std::string, std::less<>> entries) {
+  auto t = std::make_unique<StringTable>();
+  t->SetTypeInfoInternal(&TypeOf<StringTable>());
+  t->set_name(table + "_" + locale.code());
+  t->table_ = std::move(table);
+  t->locale_ = &locale;
+  t->entries_.values = std::move(entries);
+  return t;
+}
+
+const std::string* StringTable::Find(std::string_view entry) const {
+  const auto it = entries_.values.find(entry);
+  return it == entries_.values.end() ? nullptr : &it->second;
+}
+
+void StringTable::Reflect(TypeBuilder<StringTable>& t) {
+  t.Field("table", &StringTable::table_);
+  t.Field("locale", &StringTable::locale_);
+  t.Field("entries", &StringTable::entries_);
+}
+
+std::unique_ptr<AssetTable> AssetTable::Create(std::string table, Locale& locale,
+                                               std::map<std::string, Ref<Object>, std::less<>> entries) {
+  auto t = std::make_unique<AssetTable>();
+  t->SetTypeInfoInternal(&TypeOf<AssetTable>());
+  t->set_name(table + "_" + locale.code());
+  t->table_ = std::move(table);
+  t->locale_ = &locale;
+  t->entries_.values = std::move(entries);
+  return t;
+}
+
+bool AssetTable::Has(std::string_view entry) const { return entries_.values.find(entry) != entries_.values.end(); }
+
+Object* AssetTable::Find(std::string_view entry) const {
+  const auto it = entries_.values.find(entry);
+  return it == entries_.values.end() ? nullptr : it->second.get();
+}
+
+void AssetTable::Reflect(TypeBuilder<AssetTable>& t) {
+  t.Field("table", &AssetTable::table_);
+  t.Field("locale", &AssetTable::locale_);
+  t.Field("entries", &AssetTable::entries_);
+}
+
+void LocalizationSettings::Reflect(TypeBuilder<LocalizationSettings>& t) {
+  t.Field("locales", &LocalizationSettings::locales);
+  t.Field("fallbackLocale", &LocalizationSettings::fallbackLocale);
+  t.Field("stringTables", &LocalizationSettings::stringTables);
+  t.Field("assetTables", &LocalizationSettings::assetTables);
+}
+
+}  // namespace engine::localization
