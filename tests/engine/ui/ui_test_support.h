@@ -14,6 +14,33 @@ namespace ui_test {
 using namespace engine;
 using namespace engine::ui;
 
+// A rect under `parent` with its bottom-left corner at `rect`'s position (anchors and pivot at
+// the parent's bottom-left).
+inline RectTransform& MakeRect(const std::string& name, Component& parent, Rect rect) {
+  GameObject& go = CreateGameObject(name);
+  go.transform().SetParent(&parent.transform(), false);
+  RectTransform& r = RequireRectTransform(go);
+  r.set_anchorMin({0, 0});
+  r.set_anchorMax({0, 0});
+  r.set_pivot({0, 0});
+  r.set_anchoredPosition({rect.x, rect.y});
+  r.set_sizeDelta({rect.width, rect.height});
+  return r;
+}
+
+// An image that takes pointer events, with a button on it.
+inline Button& MakeButton(const std::string& name, Component& parent, Rect rect) {
+  RectTransform& r = MakeRect(name, parent, rect);
+  r.gameObject().AddComponent<Image>();
+  return r.gameObject().AddComponent<Button>();
+}
+
+inline Label& MakeLabel(const std::string& name, Component& parent, Rect rect, const std::string& text) {
+  Label& label = MakeRect(name, parent, rect).gameObject().AddComponent<Label>();
+  label.set_text(text);
+  return label;
+}
+
 class UiTest : public testing_support::RuntimeTest {
  protected:
   UiTest() : driver_(runtime()) {
@@ -30,33 +57,6 @@ class UiTest : public testing_support::RuntimeTest {
     Canvas& canvas = go.AddComponent<Canvas>();
     canvas.set_sortingOrder(sortingOrder);
     return canvas;
-  }
-
-  // A rect under `parent` with its bottom-left corner at `rect`'s position (anchors and pivot at
-  // the parent's bottom-left).
-  static RectTransform& MakeRect(const std::string& name, Component& parent, Rect rect) {
-    GameObject& go = CreateGameObject(name);
-    go.transform().SetParent(&parent.transform(), false);
-    RectTransform& r = RequireRectTransform(go);
-    r.set_anchorMin({0, 0});
-    r.set_anchorMax({0, 0});
-    r.set_pivot({0, 0});
-    r.set_anchoredPosition({rect.x, rect.y});
-    r.set_sizeDelta({rect.width, rect.height});
-    return r;
-  }
-
-  // An image that takes pointer events, with a button on it.
-  static Button& MakeButton(const std::string& name, Component& parent, Rect rect) {
-    RectTransform& r = MakeRect(name, parent, rect);
-    r.gameObject().AddComponent<Image>();
-    return r.gameObject().AddComponent<Button>();
-  }
-
-  static Label& MakeLabel(const std::string& name, Component& parent, Rect rect, const std::string& text) {
-    Label& label = MakeRect(name, parent, rect).gameObject().AddComponent<Label>();
-    label.set_text(text);
-    return label;
   }
 
  private:

@@ -49,6 +49,10 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void set_captionText(Label* l) { captionText_ = l; }
   Image* captionImage() const { return captionImage_.get(); }
   RectTransform* templateRect() const { return template_.get(); }
+  void set_template(RectTransform* t) { template_ = t; }
+  // The label (and image) inside the template's item that show an option's text (and image).
+  void set_itemText(Label* l) { itemText_ = l; }
+  void set_itemImage(Image* i) { itemImage_ = i; }
 
   void Show();
   void Hide();
