@@ -5,6 +5,7 @@
 
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_error.h"
+#include "engine/localization/content_check.h"
 
 namespace wheelchair {
 
@@ -27,7 +28,8 @@ std::optional<std::string> CheckInputActions(const std::filesystem::path& file) 
 }  // namespace
 
 engine::ContentCheckReport CheckContentFolder(const std::filesystem::path& folder) {
-  return engine::CheckContent(folder, {{".inputactions.json", &CheckInputActions}});
+  return engine::CheckContent(folder, {{".inputactions.json", &CheckInputActions}},
+                              &engine::localization::PrepareContentCheck);
 }
 
 int RunContentCheck(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {

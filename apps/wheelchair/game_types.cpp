@@ -1,6 +1,8 @@
 #include "game_types.h"
 
 #include "audio/register_types.h"
+#include "engine/localization/register_types.h"
+#include "engine/ui/register_types.h"
 #include "core/register_types.h"
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
@@ -11,6 +13,9 @@ namespace wheelchair {
 // The game has no single registration hook: each subsystem's RegisterTypes() is called here,
 // and each subsystem that lands adds its own line (level objects, UI, options, achievements...).
 void RegisterGameTypes() {
+  // The engine's UI toolkit, fonts and localization tables, which content names.
+  engine::ui::RegisterTypes();
+  engine::localization::RegisterTypes();
   GameManager::RegisterTypes();
   GlobalAudio::RegisterTypes();
   WheelchairPlayer::RegisterTypes();

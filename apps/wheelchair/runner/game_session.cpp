@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input_service.h"
+#include "engine/localization/localization_service.h"
 #include "engine/scene/scene_manager.h"
 #include "input/InputContent.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
@@ -53,6 +54,9 @@ std::optional<std::string> GameSession::Start() {
     return error->ToString();
   }
   if (scenes.sceneCountInBuildSettings() == 0) return std::string("the build lists no scene");
+  if (engine::Status localized = runtime_->Service<engine::localization::LocalizationService>().Initialize(); !localized) {
+    return localized.message();
+  }
   InputContent::SetContentFolder(settings_.contentFolder);
   runtime_->Service<engine::audio::AudioService>().SetContentRoot(settings_.contentFolder);
   input().AddVirtualDevices();
