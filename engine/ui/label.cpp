@@ -92,7 +92,8 @@ Vector2 Label::preferredSize() const {
 }
 
 float Label::PreferredHeight(float width) const {
-  if (!wordWrap_) return preferredSize().y;
+  // Unwrapped text that fits needs no second layout.
+  if (!wordWrap_ || preferredSize().x <= width) return preferredSize().y;
   if (heightVersion_ != version_ || heightWidth_ != width) {
     height_ = text::LayoutText(text_, settings(), width, {width, 0.0f}).height;
     heightVersion_ = version_;

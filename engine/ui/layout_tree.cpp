@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/text/text_anchor.h"
@@ -26,6 +29,23 @@ float ClampOrdered(float v, float lo, float hi) { return v < lo ? lo : (v > hi ?
 
 float AlignmentOnAxis(text::TextAnchor a, int axis) {
   return axis == 0 ? text::HorizontalFraction(a) : text::VerticalFraction(a);
+}
+
+// The UI side of a component, or null. For one complete type the UiPart base always sits at the
+// same offset, so the cast is made once per registered type and reused.
+UiPart* AsUiPart(Component* c) {
+  const TypeInfo* type = c->typeInfo();
+  if (type == nullptr) return dynamic_cast<UiPart*>(c);
+  static std::unordered_map<const TypeInfo*, std::ptrdiff_t> offsets;  // looked up only
+  constexpr std::ptrdiff_t kNotUi = PTRDIFF_MIN;
+  auto it = offsets.find(type);
+  if (it == offsets.end()) {
+    UiPart* part = dynamic_cast<UiPart*>(c);
+    const std::ptrdiff_t offset =
+        part == nullptr ? kNotUi : reinterpret_cast<char*>(part) - reinterpret_cast<char*>(c);
+    it = offsets.emplace(type, offset).first;
+  }
+  return it->second == kNotUi ? nullptr : reinterpret_cast<UiPart*>(reinterpret_cast<char*>(c) + it->second);
 }
 
 }  // namespace
@@ -62,6 +82,10 @@ void LayoutTree::Build() {
     n.childEnd = count[i + 1];
     if (n.parent >= 0) children_[static_cast<size_t>(fill[static_cast<size_t>(n.parent)]++)] = static_cast<int>(i);
   }
+  for (Node& n : nodes_) {
+    n.needsInputs = n.layoutGroup != nullptr || n.fitter != nullptr ||
+                    (n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layoutGroup != nullptr);
+  }
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
     if (n.hidden) continue;
@@ -82,7 +106,7 @@ void LayoutTree::Visit(GameObject& object, int parent, int group, bool hidden) {
   for (const auto& owned : object.components()) {
     Component* c = owned.get();
     if (c->isPendingDestroy()) continue;
-    auto* part = dynamic_cast<UiPart*>(c);
+    UiPart* part = AsUiPart(c);
     if (part == nullptr) continue;
     const std::uint32_t roles = part->uiRoles();
     if (roles == 0) continue;
@@ -99,21 +123,20 @@ void LayoutTree::Visit(GameObject& object, int parent, int group, bool hidden) {
       continue;
     }
     if ((roles & Role::Graphic) != 0) {
-      auto* g = static_cast<Graphic*>(part);
-      graphics_.push_back(g);
-      if (node.image == nullptr) node.image = dynamic_cast<Image*>(g);
-      if (node.label == nullptr) node.label = dynamic_cast<Label*>(g);
+      graphics_.push_back(static_cast<Graphic*>(part));
+      if ((roles & Role::ImageGraphic) != 0 && node.image == nullptr) node.image = static_cast<Image*>(part);
+      if ((roles & Role::LabelGraphic) != 0 && node.label == nullptr) node.label = static_cast<Label*>(part);
     }
     if ((roles & Role::LayoutGroup) != 0 && node.layoutGroup == nullptr) {
       node.layoutGroup = static_cast<LayoutGroup*>(part);
-      node.linear = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(node.layoutGroup);
-      node.grid = dynamic_cast<GridLayoutGroup*>(node.layoutGroup);
+      if ((roles & Role::LinearGroup) != 0) node.linear = static_cast<HorizontalOrVerticalLayoutGroup*>(part);
+      if ((roles & Role::GridGroup) != 0) node.grid = static_cast<GridLayoutGroup*>(part);
     }
     if ((roles & Role::LayoutElement) != 0 && node.element == nullptr) node.element = static_cast<LayoutElement*>(part);
     if ((roles & Role::SizeFitter) != 0 && node.fitter == nullptr) node.fitter = static_cast<ContentSizeFitter*>(part);
     if ((roles & Role::Clip) != 0) {
       node.clips = true;
-      if (node.mask == nullptr) node.mask = dynamic_cast<Mask*>(part);
+      if ((roles & Role::MaskClip) != 0 && node.mask == nullptr) node.mask = static_cast<Mask*>(part);
     }
     if ((roles & Role::ScrollRect) != 0 && node.scroll == nullptr) node.scroll = static_cast<ScrollRect*>(part);
     if ((roles & Role::ScrollSnap) != 0 && node.snap == nullptr) node.snap = static_cast<ScrollSnap*>(part);
@@ -178,6 +201,7 @@ void LayoutTree::Layout(Vector2 screen, std::vector<std::function<void()>>& afte
 
 void LayoutTree::ComputeInputs(int i, int axis) {
   Node& n = nodes_[static_cast<size_t>(i)];
+  if (!n.needsInputs) return;  // nothing reads its sizes: its text need not be measured
   float min = 0.0f;
   float preferred = 0.0f;
   float flexible = 0.0f;

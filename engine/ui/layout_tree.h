@@ -65,6 +65,7 @@ class LayoutTree {
     bool clips = false;
     bool hidden = false;  // under a disabled canvas: laid out, not drawn
     bool inLayout = true;  // not ignoring layout
+    bool needsInputs = false;  // a group or a fitter reads its sizes
     float min[2] = {0, 0};
     float preferred[2] = {0, 0};
     float flexible[2] = {0, 0};

@@ -14,6 +14,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
  public:
+  std::uint32_t uiRoles() const override { return Role::Graphic | Role::ImageGraphic; }
   Sprite* sprite() const { return sprite_.get(); }
   void set_sprite(Sprite* sprite);
   ImageType type() const { return type_; }

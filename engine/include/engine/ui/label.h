@@ -18,6 +18,7 @@ namespace engine::ui {
 
 class Label final : public Graphic {
  public:
+  std::uint32_t uiRoles() const override { return Role::Graphic | Role::LabelGraphic; }
   void Awake() override;
 
   const std::string& text() const { return text_; }

@@ -69,12 +69,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
+  std::uint32_t uiRoles() const override { return Role::LayoutGroup | Role::LinearGroup; }
   bool isVertical() const override { return false; }
   static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t);
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
+  std::uint32_t uiRoles() const override { return Role::LayoutGroup | Role::LinearGroup; }
   bool isVertical() const override { return true; }
   static void Reflect(TypeBuilder<VerticalLayoutGroup>& t);
 };
@@ -86,6 +88,7 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // Cells of one size, filled row by row (or column by column) from a corner.
 class GridLayoutGroup final : public LayoutGroup {
  public:
+  std::uint32_t uiRoles() const override { return Role::LayoutGroup | Role::GridGroup; }
   Vector2 cellSize() const { return cellSize_; }
   void set_cellSize(Vector2 s);
   Vector2 spacing() const { return spacing_; }
@@ -172,7 +175,7 @@ class ContentSizeFitter final : public UiBehaviour {
 // decides whether its own graphic is drawn; a RectMask2D has none of its own.
 class Mask final : public UiBehaviour {
  public:
-  std::uint32_t uiRoles() const override { return Role::Clip; }
+  std::uint32_t uiRoles() const override { return Role::Clip | Role::MaskClip; }
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void set_showMaskGraphic(bool on);
   static void Reflect(TypeBuilder<Mask>& t);

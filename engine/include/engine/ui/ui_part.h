@@ -20,6 +20,12 @@ enum : std::uint32_t {
   ScrollRect = 1u << 6,
   ScrollSnap = 1u << 7,
   Canvas = 1u << 8,
+  // What kind of graphic, layout group or clip it is, so the pass needs no further cast.
+  ImageGraphic = 1u << 9,
+  LabelGraphic = 1u << 10,
+  LinearGroup = 1u << 11,
+  GridGroup = 1u << 12,
+  MaskClip = 1u << 13,
 };
 }  // namespace Role
 
