@@ -29,10 +29,15 @@ LayoutEngine& LayoutEngine::GetOrCreate() {
   return made;
 }
 
-Status LayoutEngine::ForceUpdateLayout() { return CurrentUi().ForceLayout(); }
+Status LayoutEngine::ForceUpdateLayout() {
+  UiService& ui = CurrentUi();
+  if (Status injected = ui.TakeFacadeFailure(); !injected) return injected;
+  ui.ForceLayout();
+  return Status::Ok();
+}
 
 void LayoutEngine::FailNextUpdates(int count, std::string message) {
-  CurrentUi().FailNextForcedLayouts(count, std::move(message));
+  CurrentUi().FailNextFacadeUpdates(count, std::move(message));
 }
 
 void LayoutEngine::Reflect(TypeBuilder<LayoutEngine>& t) { t.Base<Behaviour>(); }

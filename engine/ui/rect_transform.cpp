@@ -88,6 +88,17 @@ Vector2 RectTransform::position() const {
   return {screenRect_.x + screenRect_.width * pivot_.x, screenRect_.y + screenRect_.height * pivot_.y};
 }
 
+void RectTransform::set_position(Vector2 screenPoint) {
+  const Vector2 delta = screenPoint - position();
+  const float scale = canvasScale_ > 0.0f ? canvasScale_ : 1.0f;
+  set_anchoredPosition(anchoredPosition_ + delta / scale);
+  // Read back at once as well, so consecutive moves add up before the next layout.
+  canvasRect_.x += delta.x / scale;
+  canvasRect_.y += delta.y / scale;
+  screenRect_.x += delta.x;
+  screenRect_.y += delta.y;
+}
+
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
   t.Field("anchorMin", &RectTransform::anchorMin_);
   t.Field("anchorMax", &RectTransform::anchorMax_);

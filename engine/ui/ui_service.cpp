@@ -60,16 +60,13 @@ void UiService::EnsureLayout() {
   if (NeedsPass()) Pass();
 }
 
-Status UiService::ForceLayout() {
-  if (failuresLeft_ > 0) {
-    --failuresLeft_;
-    return Status::Fail(failureMessage_);
-  }
-  Pass();
-  return Status::Ok();
+Status UiService::TakeFacadeFailure() {
+  if (failuresLeft_ <= 0) return Status::Ok();
+  --failuresLeft_;
+  return Status::Fail(failureMessage_);
 }
 
-void UiService::FailNextForcedLayouts(int count, std::string message) {
+void UiService::FailNextFacadeUpdates(int count, std::string message) {
   failuresLeft_ = count < 0 ? 0 : count;
   failureMessage_ = std::move(message);
 }

@@ -45,6 +45,11 @@ TEST_F(LayoutTest, RectsFollowChangesAtTheEndOfTheFrameOrWhenForced) {
   box.set_sizeDelta({80, 80});
   ASSERT_TRUE(LayoutEngine::GetOrCreate().ForceUpdateLayout().ok());
   EXPECT_EQ(box.canvasRect().width, 80.0f);
+  // Placed by a screen point (a software cursor): twice in a frame, the second one wins.
+  box.set_position({500, 300});
+  box.set_position({600, 400});
+  Step();
+  EXPECT_EQ(box.position(), (Vector2{600, 400}));
 }
 
 TEST_F(LayoutTest, RowsPendingDestroyStillCountButAreNotLaidOut) {

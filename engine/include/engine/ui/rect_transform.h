@@ -52,6 +52,9 @@ class RectTransform final : public Component, public UiPart {
   const Rect& screenRect() const { return screenRect_; }
   // The pivot in screen pixels.
   Vector2 position() const;
+  // Moves the pivot to a point in screen pixels (through the anchored position, against the
+  // parent's rect of the last layout).
+  void set_position(Vector2 screenPoint);
   // Screen pixels per canvas unit (the canvas scaler's factor).
   float canvasScale() const { return canvasScale_; }
   // True when the last layout pass placed it (it is active under an enabled canvas).

@@ -53,9 +53,12 @@ class UiService final : public RuntimeService {
   void SetLayoutDirty() { dirty_ = true; }
   // Runs the pass when anything changed since the last one.
   void EnsureLayout();
-  // Runs the pass now (LayoutEngine's forced update), unless the failure seam is armed.
-  Status ForceLayout();
-  void FailNextForcedLayouts(int count, std::string message);
+  // Runs the pass now, changed or not (a forced rebuild).
+  void ForceLayout() { Pass(); }
+  // The layout engine facade's failure seam: the next `count` forced updates through it fail.
+  void FailNextFacadeUpdates(int count, std::string message);
+  // A failure the seam holds for the facade's next update (and uses it up), or Ok.
+  Status TakeFacadeFailure();
   // Grows with every pass that ran.
   std::uint64_t layoutPasses() const { return passes_; }
 
