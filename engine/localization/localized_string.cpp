@@ -6,20 +6,9 @@ namespace engine::localization {
 
 namespace detail {
 
-// Lives as long as its localized reference has listeners; hears locale changes through the
-// service that was current when the first listener came.
-struct LocalizedSubscription {
-  Event<const std::string&> strings;
-  Event<Object*> assets;
-  std::function<void()> deliver;  // re-reads the owner's reference and notifies
-  LocalizationService* service = nullptr;
-  std::weak_ptr<int> serviceLife;
-  ListenerToken localeToken;
-
-  ~LocalizedSubscription() {
-    if (!serviceLife.expired() && service != nullptr) service->selectedLocaleChanged.RemoveListener(localeToken);
-  }
-};
+LocalizedSubscription::~LocalizedSubscription() {
+  if (!serviceLife.expired() && service != nullptr) service->selectedLocaleChanged.RemoveListener(localeToken);
+}
 
 std::shared_ptr<LocalizedSubscription> Subscribe() {
   auto sub = std::make_shared<LocalizedSubscription>();
@@ -76,28 +65,34 @@ LocalizationService* Service() {
 
 // ---------------------------------------------------------------------------------------------
 
-LocalizedString::~LocalizedString() = default;
-
-LocalizedString& LocalizedString::operator=(const LocalizedString& other) {
+LocalizedReference& LocalizedReference::operator=(const LocalizedReference& other) {
   if (this != &other) SetReference(other.table_, other.entry_);
   return *this;
 }
 
-LocalizedString::LocalizedString(LocalizedString&& other) noexcept
-    : LocalizedReference(std::move(other)), subscription_(std::move(other.subscription_)), event_(other.event_) {
-  other.event_ = nullptr;
+LocalizedReference::LocalizedReference(LocalizedReference&& other) noexcept
+    : table_(std::move(other.table_)), entry_(std::move(other.entry_)), subscription_(std::move(other.subscription_)) {
   if (subscription_) subscription_->deliver = [this] { Deliver(); };
 }
 
-LocalizedString& LocalizedString::operator=(LocalizedString&& other) noexcept {
+LocalizedReference& LocalizedReference::operator=(LocalizedReference&& other) noexcept {
   if (this == &other) return *this;
-  LocalizedReference::operator=(std::move(other));
+  table_ = std::move(other.table_);
+  entry_ = std::move(other.entry_);
   subscription_ = std::move(other.subscription_);
-  event_ = other.event_;
-  other.event_ = nullptr;
   if (subscription_) subscription_->deliver = [this] { Deliver(); };
   return *this;
 }
+
+detail::LocalizedSubscription& LocalizedReference::Subscription() {
+  if (!subscription_) {
+    subscription_ = detail::Subscribe();
+    subscription_->deliver = [this] { Deliver(); };
+  }
+  return *subscription_;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 std::string LocalizedString::GetLocalizedString() const {
   if (IsEmpty()) return {};
@@ -113,65 +108,34 @@ AsyncOperationHandle<std::string> LocalizedString::GetLocalizedStringAsync() con
   return handle;
 }
 
-Event<const std::string&>& LocalizedString::PrepareEvent() {
-  if (!subscription_) {
-    subscription_ = detail::Subscribe();
-    subscription_->deliver = [this] { Deliver(); };
-    event_ = &subscription_->strings;
-  }
-  return *event_;
-}
-
 ListenerToken LocalizedString::AddStringChangedListener(Listener listener) {
-  const ListenerToken token = PrepareEvent().AddListener(listener);
+  const ListenerToken token = Subscription().strings.AddListener(listener);
   listener(GetLocalizedString());
   return token;
 }
 
 ListenerToken LocalizedString::AddStringChangedListener(const Object& owner, Listener listener) {
-  const ListenerToken token = PrepareEvent().AddListener(owner, listener);
+  const ListenerToken token = Subscription().strings.AddListener(owner, listener);
   listener(GetLocalizedString());
   return token;
 }
 
 bool LocalizedString::RemoveStringChangedListener(ListenerToken token) {
-  return event_ != nullptr && event_->RemoveListener(token);
+  return subscription() != nullptr && subscription()->strings.RemoveListener(token);
 }
 
-bool LocalizedString::HasChangeHandler() const { return event_ != nullptr && event_->listenerCount() > 0; }
-
-void LocalizedString::RefreshString() { Deliver(); }
+bool LocalizedString::HasChangeHandler() const {
+  return subscription() != nullptr && subscription()->strings.listenerCount() > 0;
+}
 
 void LocalizedString::Deliver() {
-  if (event_ == nullptr || event_->listenerCount() == 0) return;
+  detail::LocalizedSubscription* sub = subscription();
+  if (sub == nullptr || sub->strings.listenerCount() == 0) return;
   const std::string text = GetLocalizedString();
-  event_->Invoke(text);
+  sub->strings.Invoke(text);
 }
 
 // ---------------------------------------------------------------------------------------------
-
-LocalizedAssetBase::~LocalizedAssetBase() = default;
-
-LocalizedAssetBase& LocalizedAssetBase::operator=(const LocalizedAssetBase& other) {
-  if (this != &other) SetReference(other.table_, other.entry_);
-  return *this;
-}
-
-LocalizedAssetBase::LocalizedAssetBase(LocalizedAssetBase&& other) noexcept
-    : LocalizedReference(std::move(other)), subscription_(std::move(other.subscription_)), event_(other.event_) {
-  other.event_ = nullptr;
-  if (subscription_) subscription_->deliver = [this] { Deliver(); };
-}
-
-LocalizedAssetBase& LocalizedAssetBase::operator=(LocalizedAssetBase&& other) noexcept {
-  if (this == &other) return *this;
-  LocalizedReference::operator=(std::move(other));
-  subscription_ = std::move(other.subscription_);
-  event_ = other.event_;
-  other.event_ = nullptr;
-  if (subscription_) subscription_->deliver = [this] { Deliver(); };
-  return *this;
-}
 
 Object* LocalizedAssetBase::LoadObject() const {
   if (IsEmpty()) return nullptr;
@@ -179,22 +143,20 @@ Object* LocalizedAssetBase::LoadObject() const {
   return service != nullptr ? service->GetAsset(table_, entry_) : nullptr;
 }
 
-Event<Object*>& LocalizedAssetBase::PrepareEvent() {
-  if (!subscription_) {
-    subscription_ = detail::Subscribe();
-    subscription_->deliver = [this] { Deliver(); };
-    event_ = &subscription_->assets;
-  }
-  return *event_;
+ListenerToken LocalizedAssetBase::AddObjectListener(std::function<void(Object*)> listener) {
+  const ListenerToken token = Subscription().assets.AddListener(listener);
+  listener(LoadObject());
+  return token;
 }
 
-bool LocalizedAssetBase::RemoveListenerToken(ListenerToken token) {
-  return event_ != nullptr && event_->RemoveListener(token);
+bool LocalizedAssetBase::RemoveObjectListener(ListenerToken token) {
+  return subscription() != nullptr && subscription()->assets.RemoveListener(token);
 }
 
 void LocalizedAssetBase::Deliver() {
-  if (event_ == nullptr || event_->listenerCount() == 0) return;
-  event_->Invoke(LoadObject());
+  detail::LocalizedSubscription* sub = subscription();
+  if (sub == nullptr || sub->assets.listenerCount() == 0) return;
+  sub->assets.Invoke(LoadObject());
 }
 
 }  // namespace engine::localization

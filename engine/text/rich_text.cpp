@@ -169,6 +169,19 @@ std::optional<Tag> ReadTag(std::string_view body, const CharStyle& current) {
   return std::nullopt;
 }
 
+// An opening tag saves the value in force and sets its own; its closing tag puts the saved one
+// back (a closing tag with nothing open changes nothing).
+template <class T>
+void Nest(std::vector<T>& saved, T& current, const T& opened, bool closing) {
+  if (!closing) {
+    saved.push_back(current);
+    current = opened;
+  } else if (!saved.empty()) {
+    current = saved.back();
+    saved.pop_back();
+  }
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -219,24 +232,8 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const CharStyle& ba
       if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
         if (auto tag = ReadTag(text.substr(i + 1, close - i - 1), style)) {
           switch (tag->kind) {
-            case TagKind::Color:
-              if (!tag->closing) {
-                colors.push_back(style.color);
-                style.color = tag->opened.color;
-              } else if (!colors.empty()) {
-                style.color = colors.back();
-                colors.pop_back();
-              }
-              break;
-            case TagKind::Size:
-              if (!tag->closing) {
-                sizes.push_back(style.size);
-                style.size = tag->opened.size;
-              } else if (!sizes.empty()) {
-                style.size = sizes.back();
-                sizes.pop_back();
-              }
-              break;
+            case TagKind::Color: Nest(colors, style.color, tag->opened.color, tag->closing); break;
+            case TagKind::Size: Nest(sizes, style.size, tag->opened.size, tag->closing); break;
             case TagKind::Bold:
               bold = tag->closing ? (bold > 0 ? bold - 1 : 0) : bold + 1;
               style.bold = base.bold || bold > 0;

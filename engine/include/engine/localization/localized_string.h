@@ -21,17 +21,36 @@
 
 namespace engine::localization {
 
+class LocalizationService;
+
 namespace detail {
-// Listeners and the locale subscription of one localized reference; shared so that moving the
-// owner (a list growing) does not break the subscription.
-struct LocalizedSubscription;
+// The listeners of one localized reference and its subscription to locale changes, made with the
+// first listener. Shared, so that moving the reference (a list growing) keeps both.
+struct LocalizedSubscription {
+  LocalizedSubscription() = default;
+  LocalizedSubscription(const LocalizedSubscription&) = delete;
+  LocalizedSubscription& operator=(const LocalizedSubscription&) = delete;
+  ~LocalizedSubscription();
+  Event<const std::string&> strings;
+  Event<Object*> assets;
+  std::function<void()> deliver;  // re-reads the owner's reference and notifies
+  LocalizationService* service = nullptr;
+  std::weak_ptr<int> serviceLife;
+  ListenerToken localeToken;
+};
 }  // namespace detail
 
-// What LocalizedString and LocalizedAsset have in common: the (table, entry) reference.
+// What LocalizedString and LocalizedAsset have in common: the (table, entry) reference and the
+// listeners that hear it change. Copying copies the reference, not the listeners.
 class LocalizedReference {
  public:
   LocalizedReference() = default;
   LocalizedReference(std::string table, std::string entry) : table_(std::move(table)), entry_(std::move(entry)) {}
+  virtual ~LocalizedReference() = default;
+  LocalizedReference(const LocalizedReference& other) : table_(other.table_), entry_(other.entry_) {}
+  LocalizedReference& operator=(const LocalizedReference& other);
+  LocalizedReference(LocalizedReference&& other) noexcept;
+  LocalizedReference& operator=(LocalizedReference&& other) noexcept;
 
   const std::string& tableReference() const { return table_; }
   const std::string& entryReference() const { return entry_; }
@@ -43,21 +62,22 @@ class LocalizedReference {
   bool IsEmpty() const { return table_.empty() || entry_.empty(); }
 
  protected:
+  // Tells the listeners what the reference reads as now.
+  virtual void Deliver() = 0;
+  detail::LocalizedSubscription& Subscription();
+  detail::LocalizedSubscription* subscription() const { return subscription_.get(); }
+
   std::string table_;
   std::string entry_;
+
+ private:
+  std::shared_ptr<detail::LocalizedSubscription> subscription_;
 };
 
 class LocalizedString : public LocalizedReference {
  public:
   using Listener = std::function<void(const std::string&)>;
-
-  LocalizedString() = default;
-  LocalizedString(std::string table, std::string entry) : LocalizedReference(std::move(table), std::move(entry)) {}
-  ~LocalizedString();
-  LocalizedString(const LocalizedString& other) : LocalizedReference(other) {}
-  LocalizedString& operator=(const LocalizedString& other);
-  LocalizedString(LocalizedString&& other) noexcept;
-  LocalizedString& operator=(LocalizedString&& other) noexcept;
+  using LocalizedReference::LocalizedReference;
 
   // The text in the selected locale (with the fallback rules of the localization service).
   std::string GetLocalizedString() const;
@@ -75,49 +95,35 @@ class LocalizedString : public LocalizedReference {
   template <class T>
     requires std::is_base_of_v<Object, T>
   ListenerToken AddStringChangedListener(T* owner, void (T::*method)(const std::string&)) {
-    Event<const std::string&>& e = PrepareEvent();
-    const ListenerToken token = e.AddListener(owner, method);
+    const ListenerToken token = Subscription().strings.AddListener(owner, method);
     (owner->*method)(GetLocalizedString());
     return token;
   }
   bool RemoveStringChangedListener(ListenerToken token);
   template <class T>
   bool RemoveStringChangedListener(T* owner, void (T::*method)(const std::string&)) {
-    return event_ != nullptr && event_->RemoveListener(owner, method);
+    return subscription() != nullptr && subscription()->strings.RemoveListener(owner, method);
   }
   bool HasChangeHandler() const;
 
   // Delivers the current text to every listener.
-  void RefreshString();
+  void RefreshString() { Deliver(); }
 
- private:
-  Event<const std::string&>& PrepareEvent();
-  void Deliver();
-
-  std::shared_ptr<detail::LocalizedSubscription> subscription_;
-  Event<const std::string&>* event_ = nullptr;  // inside subscription_
+ protected:
+  void Deliver() override;
 };
 
 // Localized asset: the asset of one entry of an asset table, per locale (a font per language).
 // Authored like a LocalizedString. Listeners hear the asset at once and after every locale change.
 class LocalizedAssetBase : public LocalizedReference {
  public:
-  LocalizedAssetBase() = default;
-  LocalizedAssetBase(std::string table, std::string entry) : LocalizedReference(std::move(table), std::move(entry)) {}
-  ~LocalizedAssetBase();
-  LocalizedAssetBase(const LocalizedAssetBase& other) : LocalizedReference(other) {}
-  LocalizedAssetBase& operator=(const LocalizedAssetBase& other);
-  LocalizedAssetBase(LocalizedAssetBase&& other) noexcept;
-  LocalizedAssetBase& operator=(LocalizedAssetBase&& other) noexcept;
+  using LocalizedReference::LocalizedReference;
 
  protected:
   Object* LoadObject() const;
-  Event<Object*>& PrepareEvent();
-  bool RemoveListenerToken(ListenerToken token);
-  void Deliver();
-
-  std::shared_ptr<detail::LocalizedSubscription> subscription_;
-  Event<Object*>* event_ = nullptr;  // inside subscription_
+  ListenerToken AddObjectListener(std::function<void(Object*)> listener);
+  bool RemoveObjectListener(ListenerToken token);
+  void Deliver() override;
 };
 
 template <class T>
@@ -131,11 +137,9 @@ class LocalizedAsset : public LocalizedAssetBase {
   AsyncOperationHandle<T*> LoadAssetAsync() const;
 
   ListenerToken AddAssetChangedListener(std::function<void(T*)> listener) {
-    const ListenerToken token = PrepareEvent().AddListener([listener](Object* o) { listener(dynamic_cast<T*>(o)); });
-    listener(LoadAsset());
-    return token;
+    return AddObjectListener([listener](Object* o) { listener(dynamic_cast<T*>(o)); });
   }
-  bool RemoveAssetChangedListener(ListenerToken token) { return RemoveListenerToken(token); }
+  bool RemoveAssetChangedListener(ListenerToken token) { return RemoveObjectListener(token); }
   void RefreshAsset() { Deliver(); }
 };
 
