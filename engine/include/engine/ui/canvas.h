@@ -35,11 +35,9 @@ class Canvas final : public UiBehaviour {
 
  private:
   friend class LayoutTree;
-  friend class UiService;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;
-  std::uint64_t enabledSerial_ = 0;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -38,7 +38,9 @@ class ScrollSnap : public UiBehaviour,
   // Screen pixels of drag that turn a release into a step to the next panel.
   float swipeThreshold() const { return swipeThreshold_; }
   void set_swipeThreshold(float px) { swipeThreshold_ = px; }
+  // The panel it rests on when its panels are first laid out.
   int startingPanel() const { return startingPanel_; }
+  void set_startingPanel(int index) { startingPanel_ = index; }
 
   int panelCount() const { return static_cast<int>(panelCenters_.size()); }
   // -1 without panels.
