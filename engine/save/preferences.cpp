@@ -4,9 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "backups.h"
+#include "engine/core/file_read.h"
 #include "engine/save/atomic_file.h"
 #include "engine/save/file_name.h"
 #include "engine/save/stored_value.h"
+#include "object_file.h"
 
 namespace engine::save {
 namespace {
@@ -57,35 +60,43 @@ Status IntPreferences::Load() {
   values_.clear();
   dirty_ = false;
   fileDamaged_ = false;
+  unreachable_ = false;
   if (auto why = CheckFileName(fileName_)) return Status::Fail(*why);
   try {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path_, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return Status::Ok();
     const std::string quoted = "'" + fileName_ + "'";
-    if (ec) return Status::Fail("Could not reach " + quoted + ": " + ec.message());
+    if (failures_ != nullptr && failures_->Unopenable(fileName_)) {
+      unreachable_ = true;
+      return Status::Fail(quoted + " cannot be opened: Permission denied (injected failure)");
+    }
+    const FileLookup lookup = LookUpFile(path_);
+    if (lookup.fault == FileFault::NotFound) return Status::Ok();
     if (failures_ != nullptr && failures_->KeyListUnreadable(fileName_)) {
       fileDamaged_ = true;
       return Status::Fail("File " + quoted + " is unreadable (injected failure)");
     }
-    Result<std::string> bytes = ReadWholeFile(path_);
-    if (!bytes) {
-      fileDamaged_ = true;
-      return bytes.status();
+    FileRead read = ReadRegularFile(path_, detail::kMaxFileBytes);
+    if (read.fault == FileFault::NotFound) return Status::Ok();
+    // A file that cannot be read is not damaged: it is neither backed up nor replaced.
+    if (read.fault == FileFault::NotRegular || read.fault == FileFault::Unreadable) {
+      unreachable_ = true;
+      return Status::Fail(quoted + " " + read.problem);
     }
-    const nlohmann::json root = nlohmann::json::parse(bytes.value(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) {
+    Result<detail::ObjectFile> parsed = read.fault == FileFault::TooLarge
+                                            ? Result<detail::ObjectFile>::Fail("it " + read.problem)
+                                            : detail::ParseObjectFile(read.bytes);
+    if (!parsed) {
       fileDamaged_ = true;
-      return Status::Fail("File " + quoted + " is damaged: it is not a JSON object");
+      return Status::Fail("File " + quoted + " is damaged: " + parsed.message());
     }
     std::string skipped;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : parsed.value().members.items()) {
       if (!key.empty() && IsInt32(value)) {
         values_.emplace(key, value.get<std::int32_t>());
       } else {
         skipped += (skipped.empty() ? "'" : ", '") + key + "'";
       }
     }
+    for (const auto& [key, kept] : parsed.value().kept) skipped += (skipped.empty() ? "'" : ", '") + key + "'";
     if (!skipped.empty()) {
       fileDamaged_ = true;
       return Status::Fail("File " + quoted + " holds entries that are not 32-bit integers: " + skipped);
@@ -100,24 +111,22 @@ Status IntPreferences::Load() {
 Status IntPreferences::Save() {
   if (!dirty_) return Status::Ok();
   if (auto why = CheckFileName(fileName_)) return Status::Fail(*why);
+  if (unreachable_) return Status::Fail("'" + fileName_ + "' could not be read at start; it is left as it is");
   try {
     if (fileDamaged_) {
       // Keep the unreadable original before it is replaced.
-      std::filesystem::path backup = path_;
-      backup += ".bak";
-      Result<std::string> bytes = ReadWholeFile(path_);
-      if (bytes) {
-        const bool fail = failures_ != nullptr && failures_->ConsumeWriteFailure(fileName_ + ".bak");
-        Status copied = WriteFileAtomically(backup, bytes.value(), fail ? WriteFault::BeforeRename : WriteFault::None);
-        if (!copied) return copied;
+      FileRead original = ReadRegularFile(path_, 8 * detail::kMaxFileBytes);
+      if (original.ok()) {
+        BackupResult backup = detail::BackUpFile(path_.parent_path(), fileName_, original.bytes, failures_);
+        if (!backup.status) return backup.status;
       }
     }
-    nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values_) root[key] = value;
-    const bool fail = failures_ != nullptr && failures_->ConsumeWriteFailure(fileName_);
-    Status written =
-        WriteFileAtomically(path_, root.dump(2) + "\n", fail ? WriteFault::BeforeRename : WriteFault::None);
-    if (!written) return written;
+    detail::ObjectFile file;
+    for (const auto& [key, value] : values_) file.members[key] = value;
+    Result<std::string> text = detail::PrintObjectFile(file);
+    if (!text) return text.status();
+    Result<FileStamp> written = WriteFileAtomically(path_, text.value(), {failures_});
+    if (!written) return written.status();
     dirty_ = false;
     fileDamaged_ = false;
     return Status::Ok();

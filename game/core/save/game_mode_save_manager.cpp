@@ -41,22 +41,32 @@ void GameModeSaveManager::ShowCorruptionWarning() {
   g_hasShownWarning = true;
 }
 
-void GameModeSaveManager::ValidateFile(std::string_view fileName) {
+bool GameModeSaveManager::ValidateFile(std::string_view fileName) {
   engine::save::SavePackage* package = PackageFor(fileName);
-  if (package == nullptr) return;
-  const engine::save::Result<bool> exists = package->FileExists(fileName);
-  if (exists && !exists.value()) return;
-  const engine::save::Result<std::vector<std::string>> keys =
-      exists ? package->ListKeys(fileName) : engine::save::Result<std::vector<std::string>>::Fail(exists.message());
-  if (keys) return;
-  engine::LogWarning("Arquivo " + Quoted(fileName) + " corrompido: " + keys.message());
+  return package != nullptr && CheckFile(*package, fileName).ok();
+}
+
+engine::save::Status GameModeSaveManager::CheckFile(engine::save::SavePackage& package, std::string_view fileName) {
+  const engine::save::FileHealth health = package.Inspect(fileName);
+  switch (health.state) {
+    case engine::save::FileState::Missing:
+    case engine::save::FileState::Readable: return engine::save::Status::Ok();
+    case engine::save::FileState::Unreachable:
+      // Nothing says its contents are bad: it stays exactly as it is.
+      engine::LogError("[KvqFileSaveManager] Arquivo " + Quoted(fileName) + " inacessível (não será alterado): " +
+                       health.message);
+      return engine::save::Status::Fail(health.message);
+    case engine::save::FileState::Damaged: break;
+  }
+  engine::LogWarning("Arquivo " + Quoted(fileName) + " corrompido: " + health.message);
   ShowCorruptionWarning();
-  detail::BackUpBeforeReplacing(*package, fileName, kPrefix);
-  if (const engine::save::Status deleted = package->DeleteFile(fileName); !deleted) {
+  if (engine::save::Status backup = detail::BackUpBeforeReplacing(package, fileName, kPrefix); !backup) return backup;
+  if (const engine::save::Status deleted = package.DeleteFile(fileName); !deleted) {
     engine::LogError("Erro ao deletar " + Quoted(fileName) + ": " + deleted.message());
-    return;
+    return deleted;
   }
   engine::Log("Arquivo corrompido " + Quoted(fileName) + " deletado.");
+  return engine::save::Status::Ok();
 }
 
 void GameModeSaveManager::RecoverUnreadableKey(std::string_view key, std::string_view fileName,
@@ -75,22 +85,28 @@ void GameModeSaveManager::RefuseValue(std::string_view key, std::string_view fil
   engine::LogError("[KvqFileSaveManager] Erro ao salvar " + Quoted(key) + " em " + Quoted(fileName) + ": " + message);
 }
 
-void GameModeSaveManager::SaveStored(std::string_view key, const engine::save::StoredValue& value,
-                                     std::string_view fileName) {
-  ValidateFile(fileName);
-  engine::save::SavePackage& package = *CurrentSavePackage();
-  const engine::save::Status saved = package.SaveRaw(key, value, fileName);
-  if (saved) return;
-  engine::LogError("[KvqFileSaveManager] Erro ao salvar " + Quoted(key) + " em " + Quoted(fileName) + ": " +
-                   saved.message());
+bool GameModeSaveManager::Save(const engine::save::SaveBatch& batch, std::string_view fileName) {
+  engine::save::SavePackage* package = PackageFor(fileName);
+  if (package == nullptr) return false;
+  if (batch.empty()) return true;
+  const std::string keys = Quoted(detail::KeysOf(batch));
+  if (const engine::save::Status usable = CheckFile(*package, fileName); !usable) {
+    engine::LogError("[KvqFileSaveManager] Erro ao salvar " + keys + " em " + Quoted(fileName) + ": " + usable.message());
+    return false;
+  }
+  const engine::save::Status saved = package->Save(batch, fileName);
+  if (saved) return true;
+  engine::LogError("[KvqFileSaveManager] Erro ao salvar " + keys + " em " + Quoted(fileName) + ": " + saved.message());
   ShowCorruptionWarning();
-  detail::BackUpBeforeReplacing(package, fileName, kPrefix);
-  const engine::save::Status again = detail::RecreateWith(package, fileName, key, value);
+  // Without a backup the file is left as it is: the new values are lost, never the old ones.
+  engine::save::Status again = detail::BackUpBeforeReplacing(*package, fileName, kPrefix);
+  if (again) again = detail::RecreateWith(*package, fileName, batch);
   if (!again) {
     engine::LogError("[KvqFileSaveManager] Falha crítica: " + again.message());
-    return;
+    return false;
   }
-  engine::Log("[KvqFileSaveManager] Arquivo " + Quoted(fileName) + " recriado e " + Quoted(key) + " salvo.");
+  engine::Log("[KvqFileSaveManager] Arquivo " + Quoted(fileName) + " recriado e " + keys + " salvo.");
+  return true;
 }
 
 bool GameModeSaveManager::KeyExists(std::string_view key, std::string_view fileName) {

@@ -2,9 +2,13 @@
 // GameModeSaveManager: the static typed key-value store over named save files (a game mode's
 // scores file). The file is checked before every load and save; a damaged file, key or write is
 // repaired and logged, and the corrupted-save notice is shown at most once per run (apart from
-// SaveManager's). Before a damaged file is deleted or rewritten it is copied to "<name>.bak"; a
-// rewritten file keeps every key that could still be read. A value stored as another type than
-// asked counts as unreadable. A file name holding a path separator or ".." is refused.
+// SaveManager's). Before a damaged file is deleted or rewritten it is copied to its next backup
+// ("<name>.bak", "<name>.bak.1", ...); when that copy fails, nothing is deleted or rewritten. A
+// rewritten file keeps every key that could still be read and replaces the old one in one atomic
+// write. A file that cannot be opened or read (permissions, not a regular file) is not damaged:
+// it is never deleted or rewritten; loads answer their defaults and saves fail, logged. A value
+// stored as another type than asked counts as unreadable. A file name holding a path separator
+// or ".." is refused.
 //
 // The other operations check nothing and show no notice; their failures are logged only.
 #include <string>
@@ -23,8 +27,16 @@ class GameModeSaveManager {
 
   template <engine::save::Storable T>
   static T Load(std::string_view key, T defaultValue, std::string_view fileName);
+  // True when the value reached the file (after recovery, if the first write failed).
   template <engine::save::Storable T>
-  static void Save(std::string_view key, const T& value, std::string_view fileName);
+  static bool Save(std::string_view key, const T& value, std::string_view fileName);
+  // Every value of the batch in one atomic write, with the same checks and recovery.
+  static bool Save(const engine::save::SaveBatch& batch, std::string_view fileName);
+  // Adds a value for `fileName` to a batch; a value the package cannot store is refused, logged
+  // as a failed save, and false.
+  template <engine::save::Storable T>
+  static bool AddToBatch(engine::save::SaveBatch& batch, std::string_view key, const T& value,
+                         std::string_view fileName);
 
   static bool KeyExists(std::string_view key, std::string_view fileName);
   static void DeleteKey(std::string_view key, std::string_view fileName);
@@ -35,7 +47,8 @@ class GameModeSaveManager {
   // Developer operation: deletes the keys whose values cannot be read.
   static void RepairFile(std::string_view fileName);
 
-  static void ValidateFile(std::string_view fileName);
+  // Repairs a damaged file (backup, then deletion); true when the file can be used afterwards.
+  static bool ValidateFile(std::string_view fileName);
   static void ShowCorruptionWarning();
 
   static bool HasShownWarning();
@@ -43,8 +56,9 @@ class GameModeSaveManager {
  private:
   // The package, when there is one and `fileName` is an acceptable name (else logged).
   static engine::save::SavePackage* PackageFor(std::string_view fileName);
+  // ValidateFile's work: the reason the file cannot be used, logged already.
+  static engine::save::Status CheckFile(engine::save::SavePackage& package, std::string_view fileName);
   static void RecoverUnreadableKey(std::string_view key, std::string_view fileName, const std::string& message);
-  static void SaveStored(std::string_view key, const engine::save::StoredValue& value, std::string_view fileName);
   static void RefuseValue(std::string_view key, std::string_view fileName, const std::string& message);
 };
 
@@ -52,7 +66,7 @@ template <engine::save::Storable T>
 T GameModeSaveManager::Load(std::string_view key, T defaultValue, std::string_view fileName) {
   engine::save::SavePackage* package = PackageFor(fileName);
   if (package == nullptr) return defaultValue;
-  ValidateFile(fileName);
+  if (!CheckFile(*package, fileName)) return defaultValue;
   const engine::save::Result<bool> exists = package->KeyExists(key, fileName);
   if (!exists) {
     RecoverUnreadableKey(key, fileName, exists.message());
@@ -68,18 +82,19 @@ T GameModeSaveManager::Load(std::string_view key, T defaultValue, std::string_vi
 }
 
 template <engine::save::Storable T>
-void GameModeSaveManager::Save(std::string_view key, const T& value, std::string_view fileName) {
-  if (PackageFor(fileName) == nullptr) return;
+bool GameModeSaveManager::AddToBatch(engine::save::SaveBatch& batch, std::string_view key, const T& value,
+                                     std::string_view fileName) {
+  const engine::save::Status added = batch.Add(key, value);
+  if (!added) RefuseValue(key, fileName, added.message());
+  return added.ok();
+}
+
+template <engine::save::Storable T>
+bool GameModeSaveManager::Save(std::string_view key, const T& value, std::string_view fileName) {
+  if (PackageFor(fileName) == nullptr) return false;
   // A value the package cannot store is refused before anything touches the file.
-  engine::save::Result<engine::save::Json> encoded = engine::save::ValueCodec<T>::Encode(value);
-  if (!encoded) {
-    RefuseValue(key, fileName, encoded.message());
-    return;
-  }
-  SaveStored(key,
-             engine::save::StoredValue{engine::save::ValueCodec<T>::kType, std::move(encoded).value(),
-                                       engine::save::RecordTypeOf<T>()},
-             fileName);
+  engine::save::SaveBatch batch;
+  return AddToBatch(batch, key, value, fileName) && Save(batch, fileName);
 }
 
 }  // namespace GameManager::SaveManager

@@ -46,24 +46,28 @@ void SaveManager::ValidateFileIntegrity() {
   if (package == nullptr) return;
   // Once per run, whatever the outcome.
   g_hasValidatedFile = true;
-  std::string message;
-  if (const engine::save::Result<bool> exists = package->FileExists(); !exists) {
-    message = exists.message();
-  } else if (!exists.value()) {
-    return;
-  } else if (const engine::save::Result<std::vector<std::string>> keys = package->ListKeys(); !keys) {
-    message = keys.message();
-  } else {
+  const engine::save::FileHealth health = package->Inspect(package->defaultFileName());
+  if (health.state == engine::save::FileState::Unreachable) {
+    Reachable(*package);
     return;
   }
-  engine::LogWarning("Arquivo de save completamente corrompido: " + message);
+  if (health.state != engine::save::FileState::Damaged) return;
+  engine::LogWarning("Arquivo de save completamente corrompido: " + health.message);
   ShowCorruptionWarning();
-  detail::BackUpBeforeReplacing(*package, package->defaultFileName(), kPrefix);
+  if (!detail::BackUpBeforeReplacing(*package, package->defaultFileName(), kPrefix)) return;
   if (const engine::save::Status deleted = package->DeleteFile(); !deleted) {
     engine::LogError("Erro ao deletar arquivo: " + deleted.message());
     return;
   }
   engine::Log("Arquivo corrompido deletado completamente.");
+}
+
+bool SaveManager::Reachable(engine::save::SavePackage& package) {
+  const engine::save::FileHealth health = package.Inspect(package.defaultFileName());
+  if (health.state != engine::save::FileState::Unreachable) return true;
+  // Nothing says its contents are bad: it stays exactly as it is.
+  engine::LogError("[SaveManager] Arquivo de save inacessível (não será alterado): " + health.message);
+  return false;
 }
 
 void SaveManager::RecoverUnreadableKey(std::string_view key, const std::string& message) {
@@ -81,20 +85,26 @@ void SaveManager::RefuseValue(std::string_view key, const std::string& message) 
   engine::LogError("[SaveManager] Erro ao salvar " + Quoted(key) + ": " + message);
 }
 
-void SaveManager::SaveStored(std::string_view key, const engine::save::StoredValue& value) {
+bool SaveManager::SaveStored(std::string_view key, const engine::save::SaveBatch& batch) {
   ValidateFileIntegrity();
   engine::save::SavePackage& package = *CurrentSavePackage();
-  const engine::save::Status saved = package.SaveRaw(key, value);
-  if (saved) return;
+  if (!Reachable(package)) {
+    engine::LogError("[SaveManager] Erro ao salvar " + Quoted(key) + ": o arquivo de save está inacessível");
+    return false;
+  }
+  const engine::save::Status saved = package.Save(batch, package.defaultFileName());
+  if (saved) return true;
   engine::LogError("[SaveManager] Erro ao salvar " + Quoted(key) + ": " + saved.message());
   ShowCorruptionWarning();
-  detail::BackUpBeforeReplacing(package, package.defaultFileName(), kPrefix);
-  const engine::save::Status again = detail::RecreateWith(package, package.defaultFileName(), key, value);
+  // Without a backup the file is left as it is: the new value is lost, never the old ones.
+  engine::save::Status again = detail::BackUpBeforeReplacing(package, package.defaultFileName(), kPrefix);
+  if (again) again = detail::RecreateWith(package, package.defaultFileName(), batch);
   if (!again) {
     engine::LogError("[SaveManager] Falha crítica: " + again.message());
-    return;
+    return false;
   }
   engine::Log("[SaveManager] Arquivo recriado e " + Quoted(key) + " salvo.");
+  return true;
 }
 
 bool SaveManager::KeyExists(std::string_view key) {

@@ -2,8 +2,12 @@
 // SaveManager: the static typed key-value store over the save package's default file. The file
 // is checked once per run (at the first checked access); a damaged file, key or write is
 // repaired and logged, and the corrupted-save notice is shown at most once per run. Before a
-// damaged file is deleted or rewritten it is copied to "<name>.bak"; a rewritten file keeps every
-// key that could still be read. A value stored as another type than asked counts as unreadable.
+// damaged file is deleted or rewritten it is copied to its next backup ("<name>.bak",
+// "<name>.bak.1", ...); when that copy fails, nothing is deleted or rewritten. A rewritten file
+// keeps every key that could still be read and replaces the old one in one atomic write. A file
+// that cannot be opened or read is not damaged: it is never deleted or rewritten; loads answer
+// their defaults and saves fail, logged. A value stored as another type than asked counts as
+// unreadable.
 //
 // The path overloads work on a named file without any check or recovery: their failures reach
 // the caller as a failed result.
@@ -25,12 +29,13 @@ class SaveManager {
   template <engine::save::Storable T>
   static T Load(std::string_view key, T defaultValue);
   // A failed write rewrites the file (after a backup) with the readable keys and this one.
+  // True when the value reached the file.
   template <engine::save::Storable T>
-  static void Save(std::string_view key, const T& value);
+  static bool Save(std::string_view key, const T& value);
   static std::string Load(std::string_view key, const char* defaultValue) {
     return Load(key, std::string(defaultValue));
   }
-  static void Save(std::string_view key, const char* text) { Save(key, std::string(text)); }
+  static bool Save(std::string_view key, const char* text) { return Save(key, std::string(text)); }
 
   // Plain pass-through on `filePath`, a file name in the data folder: the stored value, or
   // `defaultValue` for a missing key; a failure is the result's.
@@ -54,8 +59,10 @@ class SaveManager {
 
  private:
   static engine::save::SavePackage* Package();
+  // False (logged) when the default file cannot be opened or read.
+  static bool Reachable(engine::save::SavePackage& package);
   static void RecoverUnreadableKey(std::string_view key, const std::string& message);
-  static void SaveStored(std::string_view key, const engine::save::StoredValue& value);
+  static bool SaveStored(std::string_view key, const engine::save::SaveBatch& batch);
   static void RefuseValue(std::string_view key, const std::string& message);
 };
 
@@ -64,6 +71,7 @@ T SaveManager::Load(std::string_view key, T defaultValue) {
   engine::save::SavePackage* package = Package();
   if (package == nullptr) return defaultValue;
   ValidateFileIntegrity();
+  if (!Reachable(*package)) return defaultValue;
   const engine::save::Result<bool> exists = package->KeyExists(key);
   if (!exists) {
     RecoverUnreadableKey(key, exists.message());
@@ -79,17 +87,16 @@ T SaveManager::Load(std::string_view key, T defaultValue) {
 }
 
 template <engine::save::Storable T>
-void SaveManager::Save(std::string_view key, const T& value) {
-  if (Package() == nullptr) return;
+bool SaveManager::Save(std::string_view key, const T& value) {
+  if (Package() == nullptr) return false;
   // A value the package cannot store (a float that is not finite) is refused before anything
   // touches the file: it says nothing about the file's health.
-  engine::save::Result<engine::save::Json> encoded = engine::save::ValueCodec<T>::Encode(value);
-  if (!encoded) {
-    RefuseValue(key, encoded.message());
-    return;
+  engine::save::SaveBatch batch;
+  if (const engine::save::Status added = batch.Add(key, value); !added) {
+    RefuseValue(key, added.message());
+    return false;
   }
-  SaveStored(key, engine::save::StoredValue{engine::save::ValueCodec<T>::kType, std::move(encoded).value(),
-                                            engine::save::RecordTypeOf<T>()});
+  return SaveStored(key, batch);
 }
 
 template <engine::save::Storable T>

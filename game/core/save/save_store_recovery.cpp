@@ -7,37 +7,31 @@
 
 namespace GameManager::SaveManager::detail {
 
-std::string BackupNameOf(std::string_view fileName) { return std::string(fileName) + ".bak"; }
-
-bool BackUpBeforeReplacing(engine::save::SavePackage& package, std::string_view fileName, std::string_view prefix) {
+engine::save::Status BackUpBeforeReplacing(engine::save::SavePackage& package, std::string_view fileName,
+                                           std::string_view prefix) {
   const engine::save::Result<bool> exists = package.FileExists(fileName);
-  if (exists && !exists.value()) return true;
-  const std::string backup = BackupNameOf(fileName);
-  const engine::save::Status copied =
-      exists ? package.CopyFile(fileName, backup) : engine::save::Status::Fail(exists.message());
-  if (!copied) {
-    engine::LogError(std::string(prefix) + " Erro ao criar backup '" + backup + "': " + copied.message());
-    return false;
+  if (exists && !exists.value()) return engine::save::Status::Ok();
+  engine::save::BackupResult backup{std::string(fileName) + ".bak"};
+  backup.status = exists.status();
+  if (exists) backup = package.BackUp(fileName);
+  if (!backup.status) {
+    engine::LogError(std::string(prefix) + " Erro ao criar backup '" + backup.name + "': " + backup.status.message());
   }
-  return true;
+  return backup.status;
 }
 
-engine::save::Status RecreateWith(engine::save::SavePackage& package, std::string_view fileName, std::string_view key,
-                                  const engine::save::StoredValue& value) {
-  std::vector<std::pair<std::string, engine::save::StoredValue>> kept;
+engine::save::Status RecreateWith(engine::save::SavePackage& package, std::string_view fileName,
+                                  const engine::save::SaveBatch& batch) {
+  engine::save::SaveBatch kept;
   if (engine::save::Result<std::vector<std::string>> keys = package.ListKeys(fileName)) {
-    for (const std::string& other : keys.value()) {
-      if (other == key) continue;
-      if (engine::save::Result<engine::save::StoredValue> raw = package.LoadRaw(other, fileName)) {
-        kept.emplace_back(other, std::move(raw).value());
+    for (const std::string& key : keys.value()) {
+      if (engine::save::Result<engine::save::StoredValue> raw = package.LoadRaw(key, fileName)) {
+        kept.AddStored(key, std::move(raw).value());
       }
     }
   }
-  if (engine::save::Status deleted = package.DeleteFile(fileName); !deleted) return deleted;
-  for (const auto& [other, stored] : kept) {
-    if (engine::save::Status saved = package.SaveRaw(other, stored, fileName); !saved) return saved;
-  }
-  return package.SaveRaw(key, value, fileName);
+  for (const auto& [key, value] : batch.values()) kept.AddStored(key, value);
+  return package.ReplaceFile(fileName, kept);
 }
 
 engine::save::Result<int> RemoveUnreadableKeys(engine::save::SavePackage& package, std::string_view fileName,
@@ -52,6 +46,12 @@ engine::save::Result<int> RemoveUnreadableKeys(engine::save::SavePackage& packag
     onRemoved(key);
   }
   return removed;
+}
+
+std::string KeysOf(const engine::save::SaveBatch& batch) {
+  std::string keys;
+  for (const auto& [key, value] : batch.values()) keys += (keys.empty() ? "" : "', '") + key;
+  return keys;
 }
 
 }  // namespace GameManager::SaveManager::detail

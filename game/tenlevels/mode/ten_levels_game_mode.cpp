@@ -201,9 +201,11 @@ void TenLevelsGameMode::LevelCompleted() {
     return;
   }
   const bool isNewRecord = UpdateCurrentLevelRecord(score);
-  if (isNewRecord) SaveCurrentLevelRecord();
+  // The new record and every level's statistics reach the disk together, before anyone hears of
+  // the finish: after a crash the file holds both or neither.
+  levelResultsSaved_ = SaveLevelResults(isNewRecord);
   onLevelCompleted_.Invoke(score, isNewRecord);
-  SaveAllGlobalStats();
+  engine::Log("<color=yellow>[TenLevelsGameMode]</color> Todos GlobalStats salvos");
   // After the finish a fall reaches neither the mode nor any other listener added in code.
   ClearFallListeners();
   engine::Log(engine::Format(std::string(kModeTag) + "<color=white>LevelCompleted() | SCORE: {0} - {1}</color>",
@@ -399,16 +401,35 @@ void TenLevelsGameMode::SaveCurrentLevelRecord() {
   engine::Log("<color=green>[TenLevelsGameMode]</color> Record salvo: " + key);
 }
 
-void TenLevelsGameMode::SaveAllGlobalStats() {
+bool TenLevelsGameMode::AddAllGlobalStats(engine::save::SaveBatch& batch) {
+  bool added = true;
   for (size_t i = 0; i < mainLevelsList.size(); ++i) {
     for (ETenLevelsDifficulty difficulty : kAllDifficulties) {
       const std::string key = GetGlobalStatsSaveKey(static_cast<int>(i), difficulty);
       if (const TenLevelsManager::GlobalStats* stats = mainLevelsList[i].GetGlobalStats(difficulty)) {
-        scorePersistence.SaveGlobalStats(key, *stats);
+        added = scorePersistence.AddGlobalStats(batch, key, *stats) && added;
       }
     }
   }
+  return added;
+}
+
+void TenLevelsGameMode::SaveAllGlobalStats() {
+  engine::save::SaveBatch batch;
+  const bool added = AddAllGlobalStats(batch);
+  levelResultsSaved_ = scorePersistence.SaveAll(batch) && added;
   engine::Log("<color=yellow>[TenLevelsGameMode]</color> Todos GlobalStats salvos");
+}
+
+bool TenLevelsGameMode::SaveLevelResults(bool withRecord) {
+  engine::save::SaveBatch batch;
+  bool added = true;
+  const std::string key = GetSaveKey(indexInList, currentDifficulty);
+  if (withRecord) added = scorePersistence.AddScore(batch, key, GetCurrentLevelRecord());
+  added = AddAllGlobalStats(batch) && added;
+  const bool saved = scorePersistence.SaveAll(batch) && added;
+  if (withRecord) engine::Log("<color=green>[TenLevelsGameMode]</color> Record salvo: " + key);
+  return saved;
 }
 
 void TenLevelsGameMode::DeleteAllRecords() {

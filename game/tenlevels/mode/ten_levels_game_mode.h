@@ -133,7 +133,13 @@ class TenLevelsGameMode final : public GameManager::BaseMultiSceneGameMode<Score
   void LoadAllRecords();
   void LoadAllGlobalStats();
   void SaveCurrentLevelRecord();
+  // Every level's statistics, in one atomic write.
   void SaveAllGlobalStats();
+  // What a finish saves: the current level's record (when `withRecord`) and every level's
+  // statistics, in one atomic write; true when all of it reached the disk.
+  bool SaveLevelResults(bool withRecord);
+  // Whether the last finish's (or statistics save's) values reached the disk.
+  bool LevelResultsSaved() const { return levelResultsSaved_; }
   // Development operations.
   void DeleteAllRecords();
   void ResetRecords();
@@ -150,11 +156,14 @@ class TenLevelsGameMode final : public GameManager::BaseMultiSceneGameMode<Score
   void StartLevel(const LevelSetup* levelSetup, ETenLevelsDifficulty difficulty, bool setUpOnLoad);
   void SetupLevelLook();
   void ClearFallListeners();
+  // Adds every level's statistics to `batch`; false when one could not be stored.
+  bool AddAllGlobalStats(engine::save::SaveBatch& batch);
 
   engine::Ref<::PlayerRefTenLevels> playerRefTenLevels;
   PlayerLink::PartEvent fallenEvent_;
   PlayerLink::PartEvent firstMovementEvent_;
   bool playerDied_ = false;
+  bool levelResultsSaved_ = true;
 
   engine::Event<> onSceneLoaded_;
   engine::Event<> onGameStarted_;

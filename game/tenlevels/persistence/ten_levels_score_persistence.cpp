@@ -6,6 +6,7 @@
 #include "core/save/game_mode_save_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "tenlevels/score/pontuations.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -18,7 +19,10 @@ bool UsableAmount(float v) { return std::isfinite(v) && v >= 0.0f; }
 std::string TenLevelsScorePersistence::ProblemWith(const ScoreData& record) {
   const auto grade = static_cast<std::int32_t>(record.m_GradeEnum);
   if (grade < 0 || grade > 7) return engine::Format("grade {0} is not a grade", grade);
-  if (!UsableAmount(record.m_Score)) return engine::Format("score {0} is not a score", record.m_Score);
+  // No run earns more than grade S's points.
+  if (!UsableAmount(record.m_Score) || record.m_Score > static_cast<float>(PontuationPoints(Pontuations::scoreMax))) {
+    return engine::Format("score {0} is not a score", record.m_Score);
+  }
   if (!UsableAmount(record.m_Stats.timeCompleted)) {
     return engine::Format("time {0} is not a time", record.m_Stats.timeCompleted);
   }
@@ -84,6 +88,20 @@ bool TenLevelsScorePersistence::HasSavedGlobalStats(const std::string& saveKey) 
 
 void TenLevelsScorePersistence::DeleteGlobalStats(const std::string& saveKey) {
   GameModeSaveManager::DeleteKey(saveKey, FullFileName());
+}
+
+bool TenLevelsScorePersistence::AddScore(engine::save::SaveBatch& batch, const std::string& saveKey,
+                                         const ScoreData& data) {
+  return GameModeSaveManager::AddToBatch(batch, saveKey, data, FullFileName());
+}
+
+bool TenLevelsScorePersistence::AddGlobalStats(engine::save::SaveBatch& batch, const std::string& saveKey,
+                                               const GlobalStats& data) {
+  return GameModeSaveManager::AddToBatch(batch, saveKey, data, FullFileName());
+}
+
+bool TenLevelsScorePersistence::SaveAll(const engine::save::SaveBatch& batch) {
+  return GameModeSaveManager::Save(batch, FullFileName());
 }
 
 void TenLevelsScorePersistence::DeleteAllScores() { GameModeSaveManager::DeleteFile(FullFileName()); }

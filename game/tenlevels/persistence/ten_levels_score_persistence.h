@@ -1,13 +1,14 @@
 #pragma once
 // The ten-levels scores file: records and per-level statistics under text keys, through the
 // recovering named-file store. A loaded value that cannot be a record (a grade outside the
-// enumeration, a negative or non-finite score or time, in the record or its history) or that
-// cannot be a level's totals (negative counts or metres, non-finite metres) is treated as an
-// unreadable key: reported, deleted, and answered with the empty default.
+// enumeration, a score outside 0 to 110, a negative or non-finite time, in the record or its
+// history) or that cannot be a level's totals (negative counts or metres, non-finite metres) is
+// treated as an unreadable key: reported, deleted, and answered with the empty default.
 #include <string>
 #include <vector>
 
 #include "core/score/i_score_persistence.h"
+#include "engine/save/save_batch.h"
 #include "engine/core/type_registry.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/stats/global_stats.h"
@@ -31,6 +32,13 @@ class TenLevelsScorePersistence : public GameManager::Score::IScorePersistence<S
   GlobalStats LoadGlobalStats(const std::string& saveKey);
   bool HasSavedGlobalStats(const std::string& saveKey);
   void DeleteGlobalStats(const std::string& saveKey);
+
+  // Values for one atomic write of several keys: added to a batch (a value that cannot be stored
+  // is logged and left out, and the add answers false), then written together.
+  bool AddScore(engine::save::SaveBatch& batch, const std::string& saveKey, const ScoreData& data);
+  bool AddGlobalStats(engine::save::SaveBatch& batch, const std::string& saveKey, const GlobalStats& data);
+  // True when every value reached the file.
+  bool SaveAll(const engine::save::SaveBatch& batch);
 
   // Whole-file tools; nothing in the game calls them.
   void DeleteAllScores();

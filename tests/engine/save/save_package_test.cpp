@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/save/atomic_file.h"
+#include "engine/save/data_folder.h"
 #include "file_bytes.h"
 
 namespace engine::save {
@@ -282,13 +283,19 @@ TEST_F(SavePackageTest, FailedWriteLeavesTheOldFileByteForByte) {
   EXPECT_TRUE(package_.Save("x", 1, "Other.kvq").ok());
 }
 
-TEST_F(SavePackageTest, LeftoverTemporaryFileFromACrashIsHarmless) {
+TEST_F(SavePackageTest, LeftoverTemporaryFilesFromACrashAreHarmlessAndRemovedAtStart) {
   ASSERT_TRUE(package_.Save("a", 1).ok());
-  WriteBytes(TemporaryPathFor(FileOf("SaveFile.kvq")), "{\"a\": {\"type\": \"int\", \"val");
+  // One of an earlier version, one of a process that is gone, one of a process still running.
+  const std::string half = "{\"a\": {\"type\": \"int\", \"val";
+  WriteBytes(FileOf(".SaveFile.kvq.writing"), half);
+  WriteBytes(FileOf(".SaveFile.kvq.999999999-0.writing"), half);
+  WriteBytes(FileOf(".SaveFile.kvq.1-0.writing"), half);
   EXPECT_EQ(package_.Load<std::int32_t>("a").value(), 1);
   ASSERT_TRUE(package_.Save("a", 2).ok());
   EXPECT_EQ(package_.Load<std::int32_t>("a").value(), 2);
-  EXPECT_EQ(FolderEntries(folder_ / "data"), std::vector<std::string>{"SaveFile.kvq"});
+
+  ASSERT_TRUE(PrepareDataFolder(folder_ / "data").ok());
+  EXPECT_EQ(FolderEntries(folder_ / "data"), (std::vector<std::string>{".SaveFile.kvq.1-0.writing", "SaveFile.kvq"}));
 }
 
 TEST_F(SavePackageTest, InjectedUnreadableKeyListAndValue) {

@@ -96,11 +96,14 @@ TEST_F(SaveStoresTest, AFailedWriteRecreatesTheFileWithEveryReadableKey) {
   EXPECT_EQ(package().Load<float>("d").value(), 4.0f);
   EXPECT_EQ(package().ListKeys("SaveFile.kvq.bak").value(), (std::vector<std::string>{"a", "b", "c"}));
 
+  // A write that fails again leaves the file as it was, with a second backup beside the first.
   failures().failingWrites[kDefault] = engine::save::FailureInjection::kAlways;
-  SaveManager::Save("e", 5);
+  EXPECT_FALSE(SaveManager::Save("e", 5));
   EXPECT_TRUE(Logged(LogLevel::Error, "[SaveManager] Falha crítica: "));
   EXPECT_EQ(notice->shown, 1);
-  EXPECT_TRUE(package().Load<float>("d", "SaveFile.kvq.bak")) << "the last good file is in the backup";
+  EXPECT_EQ(Keys(kDefault), (std::vector<std::string>{"a", "c", "d"}));
+  EXPECT_EQ(package().ListKeys("SaveFile.kvq.bak").value(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(package().ListKeys("SaveFile.kvq.bak.1").value(), (std::vector<std::string>{"a", "c", "d"}));
 }
 
 TEST_F(SaveStoresTest, AValueThePackageCannotStoreIsRefusedWithoutTouchingTheFile) {

@@ -189,8 +189,12 @@ TEST_F(ModeFlowTest, TheLastLevelCompletesTheLevelThenTheChallenge) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].rfind("LevelCompleted(F, ", 0), 0u) << events[0];
   EXPECT_EQ(events[1], "ChallengeCompleted");
-  // The new record was in the file before anyone heard of it.
-  EXPECT_EQ(seenAtEvent, (std::vector<std::string>{"TenLevels_Level2_DifficultyHard"}));
+  // The new record and every level's statistics were in the file before anyone heard of it.
+  EXPECT_EQ(seenAtEvent, (std::vector<std::string>{
+                             "TenLevels_GlobalStats_Level0_DifficultyEasy", "TenLevels_GlobalStats_Level0_DifficultyHard",
+                             "TenLevels_GlobalStats_Level1_DifficultyEasy", "TenLevels_GlobalStats_Level1_DifficultyHard",
+                             "TenLevels_GlobalStats_Level2_DifficultyEasy", "TenLevels_GlobalStats_Level2_DifficultyHard",
+                             "TenLevels_Level2_DifficultyHard"}));
   EXPECT_TRUE(log().HasText("<color=orange>[TenLevelsGameMode]</color> <color=white>ChallengeCompleted()</color>"));
 }
 

@@ -27,8 +27,10 @@ class IntPreferences {
   void DeleteAll();
 
   // Writes every preference when something changed since the last load or save. When the file
-  // read at start was damaged, it is first copied to "<file>.bak", so nothing unreadable is lost
-  // without a copy. On failure the values stay in memory and the next Save tries again.
+  // read at start was damaged, it is first copied to its next backup ("<file>.bak", then
+  // "<file>.bak.1", ...), so nothing unreadable is lost without a copy. A file that could not be
+  // read at all is never replaced. On failure the values stay in memory and the next Save tries
+  // again.
   Status Save();
   // Replaces the values in memory with the file's (a missing file gives none). A damaged file
   // loads the entries that are still integers and fails with a message.
@@ -46,6 +48,8 @@ class IntPreferences {
   Status loadStatus_ = Status::Ok();
   bool dirty_ = false;
   bool fileDamaged_ = false;
+  // The file could not be read at the last Load (permissions, not a regular file): never replaced.
+  bool unreachable_ = false;
 };
 
 }  // namespace engine::save

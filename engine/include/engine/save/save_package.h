@@ -3,14 +3,24 @@
 // one data folder. Every operation exists for the default file (a setting) and for a named file;
 // each returns success or a failure with a message, and none throws.
 //
-// Every call reads the file afresh (nothing is cached), so what a call answers is what is on
-// disk. Reads never change the disk. Writes replace the whole file atomically: a failed or
-// interrupted write leaves the previous file byte for byte. A file that exists but is damaged
-// (not JSON, or not an object at the top) fails every operation that must parse it, writes
-// included, so nothing overwrites it unasked; a damaged entry fails only loads of its own key.
-// A missing file or key is no failure for key tests, key lists and deletions.
+// The file on disk is the truth. The package keeps each file's parsed entries in memory only
+// while the file is unchanged: every call looks at the file (its identity, size and times) and
+// reads it again when another program changed it. Reads never change the disk. Writes replace the
+// whole file atomically: a failed or interrupted write leaves the previous file byte for byte.
+//
+// What a file can be:
+//  - missing: no failure for key tests, key lists and deletions; loads find no key;
+//  - readable: a JSON object of entries; an entry that cannot be read (damaged, nested too
+//    deep, a number beyond range) fails only the loads of its own key and is kept as it was when
+//    the file is rewritten;
+//  - damaged: not a JSON object, or too large; every operation that must parse it fails, writes
+//    included, so nothing overwrites it unasked;
+//  - unreachable: it cannot be opened or read (permissions, an I/O error) or is not a regular
+//    file. Nothing is wrong with its contents; operations fail and it is never replaced.
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +28,27 @@
 #include "engine/save/failure_injection.h"
 #include "engine/save/preferences.h"
 #include "engine/save/result.h"
+#include "engine/save/save_batch.h"
 #include "engine/save/stored_value.h"
 #include "engine/save/value_codec.h"
 
 namespace engine::save {
+
+namespace detail {
+struct CachedFile;
+}  // namespace detail
+
+enum class FileState { Missing, Readable, Damaged, Unreachable };
+
+struct FileHealth {
+  FileState state = FileState::Missing;
+  std::string message;  // for Damaged and Unreachable: what is wrong, naming the file
+};
+
+struct BackupResult {
+  std::string name;  // the backup's file name (the one tried, on failure)
+  Status status = Status::Ok();
+};
 
 struct SaveSettings {
   // Where every save file lives; created on the first write.
@@ -36,6 +63,7 @@ struct SaveSettings {
 class SavePackage {
  public:
   explicit SavePackage(SaveSettings settings);
+  ~SavePackage();
   SavePackage(const SavePackage&) = delete;
   SavePackage& operator=(const SavePackage&) = delete;
 
@@ -90,6 +118,19 @@ class SavePackage {
   // the destination is replaced atomically. A missing source is a failure.
   Status CopyFile(std::string_view sourceFileName, std::string_view destinationFileName);
 
+  // What the file is now (see above).
+  FileHealth Inspect(std::string_view fileName);
+  // Copies the file's bytes to its next backup name ("<name>.bak", "<name>.bak.1", ...) without
+  // replacing any backup; the newest five backups are kept. A missing file is a failure.
+  BackupResult BackUp(std::string_view fileName);
+
+  // Every value of `batch` in one atomic write: the file then holds all of them, or (on failure)
+  // is as it was.
+  Status Save(const SaveBatch& batch, std::string_view fileName);
+  // Replaces the file, in one atomic write, with one holding exactly `values`; a damaged file
+  // is replaced too (an unreachable one never is).
+  Status ReplaceFile(std::string_view fileName, const SaveBatch& values);
+
   // The file's keys in sorted order; empty when the file does not exist.
   Result<std::vector<std::string>> ListKeys() { return ListKeys(settings_.defaultFileName); }
   Result<std::vector<std::string>> ListKeys(std::string_view fileName);
@@ -104,8 +145,14 @@ class SavePackage {
   Status SaveRaw(std::string_view key, const StoredValue& value, std::string_view fileName);
 
  private:
+  struct Opened;
+  // The file as it is now, read again only when it changed since the last look.
+  Opened Open(std::string_view fileName);
+  Status Write(std::string_view fileName, detail::CachedFile file);
+
   SaveSettings settings_;
   IntPreferences preferences_;
+  std::map<std::string, std::unique_ptr<detail::CachedFile>, std::less<>> cache_;
 };
 
 namespace detail {
@@ -136,14 +183,9 @@ Result<T> SavePackage::Load(std::string_view key, std::string_view fileName) {
 
 template <Storable T>
 Status SavePackage::Save(std::string_view key, const T& value, std::string_view fileName) {
-  Result<Json> encoded = Result<Json>::Fail({});
-  try {
-    encoded = ValueCodec<T>::Encode(value);
-  } catch (const std::exception& e) {
-    return Status::Fail(detail::DescribeUnexpectedFailure(e.what()));
-  }
+  Result<StoredValue> encoded = EncodeValue(value);
   if (!encoded) return Status::Fail(detail::DescribeEncodeFailure(key, fileName, encoded.message()));
-  return SaveRaw(key, StoredValue{ValueCodec<T>::kType, std::move(encoded).value(), RecordTypeOf<T>()}, fileName);
+  return SaveRaw(key, encoded.value(), fileName);
 }
 
 }  // namespace engine::save

@@ -5,6 +5,7 @@
 // records (plain structs with a static Reflect, see engine/core/type_registry.h).
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -156,6 +157,19 @@ std::string RecordTypeOf() {
     return ValueCodec<T>::RecordType();
   } else {
     return {};
+  }
+}
+
+// `value` as the package stores it; a failure (its reason) for a value it cannot store, such as a
+// float that is not a finite number.
+template <Storable T>
+Result<StoredValue> EncodeValue(const T& value) {
+  try {
+    Result<Json> encoded = ValueCodec<T>::Encode(value);
+    if (!encoded) return Result<StoredValue>::Fail(encoded.message());
+    return StoredValue{ValueCodec<T>::kType, std::move(encoded).value(), RecordTypeOf<T>()};
+  } catch (const std::exception& e) {
+    return Result<StoredValue>::Fail(std::string("unexpected failure: ") + e.what());
   }
 }
 
