@@ -14,7 +14,9 @@ namespace {
 using GameManager::TenLevelsManager::ETenLevelsDifficulty;
 
 // Longest frame the engine's clock takes in one step (its maximum delta), in seconds.
-constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+// Shortest frame: below it a run would take forever, and a tiny number rounds to 0 as a float.
+constexpr float kMinFrameSeconds = 0.0001f;
 
 bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
@@ -121,12 +123,14 @@ class Parser {
   }
 
   void FrameSeconds(const std::string& v) {
+    // Checked as the float the clock steps with, so "1e-300" is not above 0 here and 0 there.
     double seconds = 0.0;
-    if (!ParseNumber(v, seconds) || seconds <= 0.0 || seconds > kMaxFrameSeconds) {
-      Fail("--dt needs a frame time in seconds above 0 and at most 0.3333 (got '" + v + "')");
+    const float frame = ParseNumber(v, seconds) ? static_cast<float>(seconds) : 0.0f;
+    if (!(frame >= kMinFrameSeconds && frame <= kMaxFrameSeconds)) {
+      Fail("--dt needs a frame time in seconds from 0.0001 to 0.3333 (got '" + v + "')");
       return;
     }
-    out_.frameSeconds = static_cast<float>(seconds);
+    out_.frameSeconds = frame;
   }
 
   void MaxSeconds(const std::string& v) {
@@ -179,7 +183,7 @@ const char* UsageText() {
          "                       it starts again at every load of a level (a restart too)\n"
          "Running:\n"
          "  --headless           no window (the only mode for now)\n"
-         "  --dt SECONDS         fixed frame time (default 1/60)\n"
+         "  --dt SECONDS         fixed frame time, 0.0001 to 0.3333 (default 1/60)\n"
          "  --max-seconds S      give up after S simulated seconds (default 3600)\n"
          "  --seed N             seed of the game's random numbers (default 0)\n"
          "  --content DIR        read the game's content from DIR (default: the content installed\n"
@@ -191,8 +195,8 @@ const char* UsageText() {
          "  --version            print the version\n"
          "  --help               print this text\n"
          "\n"
-         "Exit codes: 0 done, 1 content error, 2 bad command line or input file,\n"
-         "3 gave up at --max-seconds.\n";
+         "Exit codes: 0 done, 1 content error, 2 bad command line, input file or data folder,\n"
+         "3 gave up at --max-seconds, 4 done but a finished level could not be saved.\n";
 }
 
 }  // namespace wheelchair

@@ -1,11 +1,13 @@
 #include "content_check.h"
 
-#include <fstream>
-#include <sstream>
+#include <exception>
+#include <string>
 
+#include "engine/core/file_read.h"
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 #include "engine/localization/content_check.h"
+#include "engine/scene/build_settings.h"
+#include "input/InputContent.h"
 
 namespace wheelchair {
 
@@ -13,23 +15,40 @@ namespace {
 
 // The input action asset is read by the input module, not the scene module.
 std::optional<std::string> CheckInputActions(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::string("the file cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  engine::FileRead text = engine::ReadRegularFile(file, InputContent::kMaxBytes);
+  if (!text.ok()) return "the file " + text.problem;
   try {
-    engine::input::InputActionAsset::FromJson(text.str(), file.filename().string());
-  } catch (const engine::input::InputError& e) {
+    engine::input::InputActionAsset::FromJson(text.bytes, file.filename().string());
+  } catch (const std::exception& e) {
     return std::string(e.what());
   }
   return std::nullopt;
 }
 
+// What the game itself needs of a content folder, beyond each file reading well: its input
+// actions, and a build list of the main menu (first) and at least one level.
+void CheckWhatTheGameNeeds(const std::filesystem::path& folder, engine::ContentCheckReport& report) {
+  const engine::FileLookup input = engine::LookUpFile(folder / InputContent::kRelativePath);
+  if (!input.ok()) {
+    report.errors.push_back({InputContent::kRelativePath, {}, {}, {},
+                             "the game's input actions are missing: the file " + input.problem});
+  }
+  engine::BuildSettings build;
+  if (engine::ReadBuildSettings(folder, build)) return;  // its fault is reported already
+  if (build.scenes.size() < 2) {
+    report.errors.push_back({engine::kBuildSettingsFile, {}, {}, {},
+                             "the build lists " + std::to_string(build.scenes.size()) +
+                                 " scene(s); the game needs the main menu first and at least one level after it"});
+  }
+}
+
 }  // namespace
 
 engine::ContentCheckReport CheckContentFolder(const std::filesystem::path& folder) {
-  return engine::CheckContent(folder, {{".inputactions.json", &CheckInputActions}},
-                              &engine::localization::PrepareContentCheck);
+  engine::ContentCheckReport report = engine::CheckContent(folder, {{".inputactions.json", &CheckInputActions}},
+                                                            &engine::localization::PrepareContentCheck);
+  CheckWhatTheGameNeeds(folder, report);
+  return report;
 }
 
 int RunContentCheck(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {

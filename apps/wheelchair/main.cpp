@@ -9,6 +9,7 @@
 #include "arguments.h"
 #include "content_check.h"
 #include "content_folder.h"
+#include "content_stamp.h"
 #include "game_types.h"
 #include "runner/game_session.h"
 #include "runner/input_replay.h"
@@ -55,10 +56,14 @@ int main(int argc, char** argv) {
   wheelchair::RegisterGameTypes();
   if (args.checkContent) return wheelchair::RunContentCheck(content, stdout, stderr);
 
-  // Everything the command line names is checked before the game starts.
+  // Everything the command line names is checked before the game starts, the data folder too:
+  // a run must not go on saving nothing.
   const engine::save::Result<std::filesystem::path> dataFolder =
       engine::save::ResolveDataFolderFromEnvironment(args.dataFolder);
   if (!dataFolder) return Fail(2, "no data folder: " + dataFolder.message() + " (give one with --data-dir)");
+  if (const engine::save::Status ready = engine::save::PrepareDataFolder(dataFolder.value()); !ready) {
+    return Fail(2, ready.message() + " (give another with --data-dir)");
+  }
   wheelchair::PlayPlan plan;
   plan.level = args.level;
   plan.difficulty = args.difficulty;
@@ -72,16 +77,26 @@ int main(int argc, char** argv) {
   }
   std::shared_ptr<engine::FileLogSink> logFile;
   if (!args.logFile.empty()) {
+    std::error_code same;
+    if (engine::save::IsSaveFilePath(args.logFile, wheelchair::GameSession::SaveSettingsFor(dataFolder.value())) ||
+        std::filesystem::equivalent(args.logFile, dataFolder.value() / wheelchair::kContentStampFile, same)) {
+      return Fail(2, "--log '" + args.logFile + "' names a file of the data folder; the log goes elsewhere");
+    }
     logFile = std::make_shared<engine::FileLogSink>(args.logFile);
     if (!logFile->ok()) return Fail(2, "cannot write the log file '" + args.logFile + "'");
     engine::AddLogSink(logFile);
   }
 
-  // Bad content stops the game before it starts, with every fault named.
-  const engine::ContentCheckReport report = wheelchair::CheckContentFolder(content);
-  if (!report.ok()) {
-    for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
-    return ContentError(report.errors.front().ToString());
+  // Bad content stops the game before it starts, with every fault named. Content this program
+  // already found sound, unchanged since, is not checked again.
+  const std::string stamp = wheelchair::ContentStampOf(content);
+  if (!wheelchair::ContentStampMatches(dataFolder.value(), stamp)) {
+    const engine::ContentCheckReport report = wheelchair::CheckContentFolder(content);
+    if (!report.ok()) {
+      for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+      return ContentError(report.errors.front().ToString());
+    }
+    wheelchair::StoreContentStamp(dataFolder.value(), stamp);
   }
 
   int code = 0;

@@ -1,9 +1,8 @@
 #include "input/InputContent.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/file_read.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input_error.h"
 
@@ -23,16 +22,11 @@ std::filesystem::path InputContent::ContentFolder() {
   return error ? std::filesystem::path("content") : program.parent_path() / "content";
 }
 
-std::filesystem::path InputContent::EntradasGlobaisPath() {
-  return ContentFolder() / "input" / "EntradasGlobais.inputactions.json";
-}
+std::filesystem::path InputContent::EntradasGlobaisPath() { return ContentFolder() / kRelativePath; }
 
 std::string InputContent::ReadEntradasGlobais() {
   const std::filesystem::path path = EntradasGlobaisPath();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw engine::input::InputAssetError(path.string() + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw engine::input::InputAssetError(path.string() + ": cannot be read");
-  return text.str();
+  engine::FileRead file = engine::ReadRegularFile(path, kMaxBytes);
+  if (!file.ok()) throw engine::input::InputAssetError(path.string() + ": cannot be read: it " + file.problem);
+  return std::move(file.bytes);
 }

@@ -2,6 +2,7 @@
 // Where the game's input-action asset lives: input/EntradasGlobais.inputactions.json under the
 // content folder. The app sets the folder at start-up (its --content choice); until then the
 // folder "content" beside the running program is used.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -9,10 +10,16 @@ class InputContent {
  public:
   InputContent() = delete;
 
+  // The asset's place under the content folder.
+  static constexpr const char* kRelativePath = "input/EntradasGlobais.inputactions.json";
+  // The asset is a few tens of kilobytes; anything far larger is not one.
+  static constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
+
   static void SetContentFolder(std::filesystem::path folder);
   static std::filesystem::path ContentFolder();
   static std::filesystem::path EntradasGlobaisPath();
-  // The asset text; throws engine::input::InputAssetError naming the file when it cannot be read.
+  // The asset text; throws engine::input::InputAssetError naming the file when it cannot be read
+  // (missing, not a regular file, too large).
   static std::string ReadEntradasGlobais();
 
  private:

@@ -8,7 +8,9 @@
 #include "engine/input/input_service.h"
 #include "engine/localization/localization_service.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/build_settings.h"
 #include "input/InputContent.h"
+#include "input/InputGetKeys.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 
 namespace wheelchair {
@@ -32,8 +34,7 @@ class FirstErrorSink final : public engine::LogSink {
 GameSession::GameSession(SessionSettings settings) : settings_(std::move(settings)) {
   // A fresh start for the game's singletons (a process may run several sessions, benchmarks do).
   engine::ResetStatics();
-  package_ = std::make_unique<engine::save::SavePackage>(
-      engine::save::SaveSettings{settings_.dataFolder, "SaveFile.kvq", "Preferences.json", {}});
+  package_ = std::make_unique<engine::save::SavePackage>(SaveSettingsFor(settings_.dataFolder));
   GameManager::SaveManager::UseSavePackage(package_.get());
   runtime_ = std::make_unique<engine::Runtime>();
   runtime_->random().Seed(settings_.seed);
@@ -46,6 +47,10 @@ GameSession::~GameSession() {
   engine::ResetStatics();
 }
 
+engine::save::SaveSettings GameSession::SaveSettingsFor(const std::filesystem::path& dataFolder) {
+  return engine::save::SaveSettings{dataFolder, "SaveFile.kvq", "Preferences.json", {}};
+}
+
 engine::input::InputSystem& GameSession::input() { return engine::input::InputOf(*runtime_); }
 
 std::optional<std::string> GameSession::Start() {
@@ -53,7 +58,11 @@ std::optional<std::string> GameSession::Start() {
   if (std::optional<engine::ContentError> error = scenes.UseContent(settings_.contentFolder)) {
     return error->ToString();
   }
-  if (scenes.sceneCountInBuildSettings() == 0) return std::string("the build lists no scene");
+  if (scenes.sceneCountInBuildSettings() < 2) {
+    return std::string(engine::kBuildSettingsFile) + ": the build lists " +
+           std::to_string(scenes.sceneCountInBuildSettings()) +
+           " scene(s); the game needs the main menu first and at least one level after it";
+  }
   if (engine::Status localized = runtime_->Service<engine::localization::LocalizationService>().Initialize(); !localized) {
     return localized.message();
   }
@@ -66,6 +75,10 @@ std::optional<std::string> GameSession::Start() {
   const bool loaded = scenes.LoadScene(kMainMenuScene);
   engine::RemoveLogSink(errors);
   if (!loaded) return errors->first.empty() ? std::string("the main menu scene cannot be loaded") : errors->first;
+  // Without its input actions nobody could drive the chair.
+  if (!InputGetKeys::Maps) {
+    return errors->first.empty() ? std::string("the game's input actions cannot be read") : errors->first;
+  }
   if (manager() == nullptr) return std::string("the main menu scene holds no ModularGameManager");
   if (mode() == nullptr) return std::string("the game manager has no ten-levels mode (its tenLevels field)");
   return std::nullopt;

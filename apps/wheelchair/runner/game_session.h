@@ -39,9 +39,12 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Reads the build list and loads the main menu, which starts the game manager and its modes.
-  // The error's text when the content cannot be played.
+  // Reads the build list and loads the main menu, which starts the game manager, its modes and
+  // the game's input actions. The error's text when the content cannot be played.
   std::optional<std::string> Start();
+
+  // The save package's settings for a data folder: its file names.
+  static engine::save::SaveSettings SaveSettingsFor(const std::filesystem::path& dataFolder);
 
   engine::Runtime& runtime() { return *runtime_; }
   engine::input::InputSystem& input();

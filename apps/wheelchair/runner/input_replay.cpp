@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/core/file_read.h"
+#include "engine/core/json_nesting.h"
+#include "engine/input/control_layout.h"
 #include "engine/input/input_system.h"
 
 namespace wheelchair {
@@ -12,6 +15,58 @@ namespace wheelchair {
 namespace {
 
 using Json = nlohmann::json;
+using engine::input::ControlDef;
+using engine::input::ControlType;
+
+// A replay is a few thousand short lines at most.
+constexpr std::size_t kMaxReplayBytes = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxLineBytes = 4096;
+// A line is one flat object.
+constexpr int kMaxLineDepth = 4;
+// Mouse and touch positions and movements, in pixels.
+constexpr float kMaxPixels = 1.0e6f;
+
+struct ValueRange {
+  float min;
+  float max;
+};
+
+// What "set" may write to an axis: a stick's or d-pad's axis from -1 to 1; a pointer position
+// from 0, a movement or scroll either way, in pixels or detents.
+ValueRange RangeOf(engine::input::DeviceKind kind, const engine::input::DeviceLayout& layout, const ControlDef& axis) {
+  if (kind == engine::input::DeviceKind::Gamepad || axis.read == ControlDef::Read::Difference) return {-1.0f, 1.0f};
+  if (axis.read == ControlDef::Read::Slot && !layout.SlotAccumulates(axis.a)) return {0.0f, kMaxPixels};
+  return {-kMaxPixels, kMaxPixels};
+}
+
+// Why the event cannot drive the control its path names, or empty. Only the form is checked
+// here; whether the control exists is the input system's verdict.
+std::string CheckControl(const ReplayEvent& event) {
+  std::string_view kindName;
+  std::string_view controlPath;
+  if (!engine::input::SplitControlPath(event.path, kindName, controlPath)) return {};
+  const auto kind = engine::input::DeviceKindFromName(kindName);
+  if (!kind) return {};
+  const engine::input::DeviceLayout& layout = engine::input::DeviceLayout::For(*kind);
+  const int index = layout.FindControl(controlPath);
+  if (index < 0) return {};
+  const ControlDef& control = layout.control(index);
+  if (event.kind != ReplayEvent::Kind::Set) {
+    if (control.type == ControlType::Button) return {};
+    return "\"" + event.path + "\" is not a button or key: press and release take buttons and keys (use \"set\" for an axis)";
+  }
+  if (control.type != ControlType::Axis) {
+    return "\"" + event.path + "\" is not an axis: \"set\" takes an axis such as \"<Gamepad>/leftStick/x\"";
+  }
+  const ValueRange range = RangeOf(*kind, layout, control);
+  if (event.value < range.min || event.value > range.max) {
+    std::ostringstream text;
+    text << "\"value\" " << event.value << " is outside " << range.min << " to " << range.max << " for \"" << event.path
+         << "\"";
+    return text.str();
+  }
+  return {};
+}
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -22,12 +77,11 @@ std::string Trim(const std::string& text) {
 
 // The line's event, or the reason it is not one.
 std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input::InputSystem& probe) {
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error&) {
-    return "not a JSON object";
-  }
+  if (text.size() > kMaxLineBytes) return "longer than " + std::to_string(kMaxLineBytes) + " characters";
+  if (auto deep = engine::CheckJsonNesting(text, kMaxLineDepth)) return "not a flat JSON object: " + *deep;
+  // A number beyond the double range is an error of the text, as any other.
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return "not a JSON object";
   if (!json.is_object()) return "not a JSON object";
   for (const auto& [key, value] : json.items()) {
     if (key != "t" && key != "press" && key != "release" && key != "set" && key != "value") {
@@ -57,13 +111,14 @@ std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input
   if (event.kind == ReplayEvent::Kind::Set) {
     if (value == json.end() || !value->is_number()) return "\"set\" needs a number \"value\"";
     const double v = value->get<double>();
-    if (!std::isfinite(v)) return "\"value\" must be a finite number";
+    if (!std::isfinite(v) || !std::isfinite(static_cast<float>(v))) return "\"value\" must be a finite number";
     event.value = static_cast<float>(v);
   } else if (value != json.end()) {
     return "\"value\" goes only with \"set\"";
   }
 
-  // The path must name a control of a device the game has.
+  // The path must name a control of a device the game has, of the kind the event drives.
+  if (std::string wrong = CheckControl(event); !wrong.empty()) return wrong;
   std::string complaint;
   probe.set_errorHandler([&complaint](std::string_view message) { complaint = std::string(message); });
   const bool known = event.kind == ReplayEvent::Kind::Set ? probe.SetValue(event.path, event.value)
@@ -99,12 +154,13 @@ ReplayFile ReadReplay(std::istream& in, const std::string& name) {
 }
 
 ReplayFile ReadReplayFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  engine::FileRead file = engine::ReadRegularFile(path, kMaxReplayBytes);
+  if (!file.ok()) {
     ReplayFile out;
-    out.error = "cannot read the input file '" + path + "'";
+    out.error = "cannot read the input file '" + path + "': it " + file.problem;
     return out;
   }
+  std::istringstream in(std::move(file.bytes));
   return ReadReplay(in, path);
 }
 

@@ -129,6 +129,12 @@ PlayResult PlayRunner::Finish() {
     mode->OnChallengeCompleted().RemoveListener(tokens_[3]);
     engine::RemoveLogSink(errors_);
     if (done_ && result_.reason.empty()) result_.reason = "completed";
+    // A run that played but could not keep what it earned says so in its exit code.
+    if (result_.unsavedLevels > 0 && result_.exitCode == 0) {
+      result_.exitCode = 4;
+      result_.message = std::to_string(result_.unsavedLevels) + " finished level(s) could not be saved" +
+                        (result_.saveError.empty() ? "" : ": " + result_.saveError);
+    }
   }
   return result_;
 }
@@ -175,7 +181,12 @@ void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
            .Add("grade", score.GradeString())
            .Add("score", score.m_Score)
            .Add("new_record", isNewRecord)
+           .Add("saved", mode->LevelResultsSaved())
            .str());
+  if (!mode->LevelResultsSaved()) {
+    ++result_.unsavedLevels;
+    if (result_.saveError.empty()) result_.saveError = errors_->last;
+  }
   StopDriving();
   if (!plan_.level && mode->HasNextLevel()) {
     next_ = Next::NextLevel;

@@ -42,13 +42,15 @@ struct PlayPlan {
 };
 
 struct PlayResult {
-  int exitCode = 0;        // 0 done, 1 content error, 2 bad plan, 3 gave up
+  int exitCode = 0;        // 0 done, 1 content error, 2 bad plan, 3 gave up, 4 done but not saved
   std::string reason;      // "completed", "max_seconds", "content_error", "bad_level"
   std::string message;     // for the errors
   int levelsCompleted = 0;
   int deaths = 0;
   std::int64_t frames = 0;
   double simulatedSeconds = 0.0;
+  int unsavedLevels = 0;   // finishes whose record and statistics did not reach the disk
+  std::string saveError;   // the first such failure's error
 };
 
 // The closing line of a run: {"event":"exit","code":...}.

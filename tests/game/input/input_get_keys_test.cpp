@@ -274,7 +274,7 @@ TEST_F(InputGameTest, LocalEnableInputWithoutTheAssetLogsAndStoresNothing) {
   world().CreateGameObject("Input").AddComponent<LocalEnableInput>();
   EXPECT_FALSE(InputGetKeys::Maps);
   EXPECT_TRUE(log().Has(LogLevel::Error, (empty.path() / "input" / "EntradasGlobais.inputactions.json").string() +
-                                             ": cannot be read"));
+                                             ": cannot be read: it does not exist"));
   EXPECT_TRUE(input().assets().empty());
 }
 
