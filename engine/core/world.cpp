@@ -84,6 +84,7 @@ GameObject& World::NewObject(std::string name, Scene* scene) {
   go->world_ = this;
   go->scene_ = scene != nullptr ? scene : active_;
   GameObject& ref = *go;
+  ref.worldSlot_ = objects_.size();
   objects_.push_back(std::move(go));
   NoteStructureChange();
   return ref;
@@ -102,6 +103,7 @@ GameObject& World::CreateTemplate(std::string name) {
   go->world_ = this;
   go->template_ = true;
   GameObject& ref = *go;
+  ref.worldSlot_ = templates_.size();
   templates_.push_back(std::move(go));
   return ref;
 }
@@ -499,14 +501,10 @@ void World::TearDownObject(GameObject& root) {
     for (const auto& c : go->components_) c->MarkDead();
     go->MarkDead();
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
-      for (auto& slot : from) {
-        if (slot.get() == go) {
-          graveyard_.push_back(std::move(slot));
-          ++nullSlots_;
-          return true;
-        }
-      }
-      return false;
+      if (go->worldSlot_ >= from.size() || from[go->worldSlot_].get() != go) return false;
+      graveyard_.push_back(std::move(from[go->worldSlot_]));
+      ++nullSlots_;
+      return true;
     };
     if (!take(objects_)) take(templates_);
   }
@@ -534,8 +532,10 @@ void World::TearDownComponent(Component& c) {
 void World::FreeGraveyard() {
   graveyard_.clear();
   if (nullSlots_ > 0) {
-    std::erase(objects_, nullptr);
-    std::erase(templates_, nullptr);
+    for (auto* list : {&objects_, &templates_}) {
+      std::erase(*list, nullptr);
+      for (size_t i = 0; i < list->size(); ++i) (*list)[i]->worldSlot_ = i;
+    }
     nullSlots_ = 0;
   }
 }

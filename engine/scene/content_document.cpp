@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <limits>
+
+#include "engine/core/file_read.h"
 
 namespace engine::content {
 
@@ -458,15 +459,10 @@ std::optional<std::string> ParseDocument(std::string_view text, Document& out) {
 }
 
 std::optional<std::string> ReadDocumentFile(const std::filesystem::path& file, Document& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::string("file not found");
-  std::ifstream in(file, std::ios::binary);
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!in || ec) return std::string("the file cannot be read");
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.gcount() != static_cast<std::streamsize>(text.size())) return std::string("the file cannot be read");
-  return ParseDocument(text, out);
+  FileRead read = ReadRegularFile(file, kMaxContentFileBytes);
+  if (read.fault == FileFault::NotFound) return std::string("file not found");
+  if (!read.ok()) return "the file " + read.problem;
+  return ParseDocument(read.bytes, out);
 }
 
 }  // namespace engine::content

@@ -91,7 +91,11 @@ class Document {
 // Parses `text`; a fault names its place: "malformed JSON at line 3, column 7: ...",
 // "duplicate key 'name' in objects[2]".
 std::optional<std::string> ParseDocument(std::string_view text, Document& out);
-// The file's document; else "file not found", "the file cannot be read" or the parse fault.
+// Largest content file read: a scene of a hundred thousand objects is a few tens of megabytes.
+inline constexpr std::size_t kMaxContentFileBytes = 64u * 1024u * 1024u;
+
+// The file's document; else "file not found", what keeps it from being read ("the file is not a
+// regular file (it is a FIFO)", "the file is larger than 64 MiB") or the parse fault.
 std::optional<std::string> ReadDocumentFile(const std::filesystem::path& file, Document& out);
 
 // The value as engine::Json, for the type registry's field readers.

@@ -1,5 +1,7 @@
 #include "object_builder.h"
 
+#include <algorithm>
+
 #include "content_json.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
@@ -320,19 +322,50 @@ std::optional<ContentError> ObjectBuilder::Link() {
     }
     parentOf[i] = static_cast<long>(it->second.entry);
   }
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].parentId.empty()) continue;
-    size_t steps = 0;
-    for (long p = parentOf[i]; p >= 0; p = parentOf[static_cast<size_t>(p)]) {
-      if (static_cast<size_t>(p) == i) {
-        std::string chain = "'" + PathOf(entries_[i]) + "'";
-        for (long q = parentOf[i];; q = parentOf[static_cast<size_t>(q)]) {
-          chain += " -> '" + PathOf(entries_[static_cast<size_t>(q)]) + "'";
-          if (static_cast<size_t>(q) == i) break;
-        }
-        return Fault(entries_[i], "parent cycle: " + chain);
+  // Every entry's depth, each found once by walking up to an entry whose depth is known, so a
+  // long chain costs no more than its length. A walk that meets itself has found a cycle.
+  constexpr long kUnknown = -1;
+  constexpr long kOnWalk = -2;
+  std::vector<long> depth(entries_.size(), kUnknown);
+  std::vector<size_t> walk;
+  long cycleAt = -1;  // the first entry with a "parent" that lies on a cycle, reported as before
+  for (size_t start = 0; start < entries_.size(); ++start) {
+    walk.clear();
+    long p = static_cast<long>(start);
+    while (p >= 0 && depth[static_cast<size_t>(p)] == kUnknown) {
+      depth[static_cast<size_t>(p)] = kOnWalk;
+      walk.push_back(static_cast<size_t>(p));
+      p = parentOf[static_cast<size_t>(p)];
+    }
+    size_t end = walk.size();
+    long below = p < 0 ? -1 : depth[static_cast<size_t>(p)];
+    if (p >= 0 && below == kOnWalk) {
+      // walk[k..] is the cycle; the entries before it hang from it.
+      const size_t k = static_cast<size_t>(std::find(walk.begin(), walk.end(), static_cast<size_t>(p)) - walk.begin());
+      for (size_t i = k; i < walk.size(); ++i) {
+        depth[walk[i]] = 0;
+        const long member = static_cast<long>(walk[i]);
+        if (!entries_[walk[i]].parentId.empty() && (cycleAt < 0 || member < cycleAt)) cycleAt = member;
       }
-      if (++steps > entries_.size()) break;  // a cycle further up is reported from its own member
+      end = k;
+      below = 0;
+    }
+    for (size_t i = end; i-- > 0;) depth[walk[i]] = ++below;
+  }
+  if (cycleAt >= 0) {
+    const size_t i = static_cast<size_t>(cycleAt);
+    std::string chain = "'" + PathOf(entries_[i]) + "'";
+    for (long q = parentOf[i];; q = parentOf[static_cast<size_t>(q)]) {
+      chain += " -> '" + PathOf(entries_[static_cast<size_t>(q)]) + "'";
+      if (static_cast<size_t>(q) == i) break;
+    }
+    return Fault(entries_[i], "parent cycle: " + chain);
+  }
+  // A bound on the hierarchy keeps every walk over it short (and off the stack's limits).
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (depth[i] >= kMaxHierarchyDepth) {
+      return Fault(entries_[i], "the hierarchy is more than " + std::to_string(kMaxHierarchyDepth) +
+                                    " objects deep here (through \"parent\" and \"children\")");
     }
   }
   for (size_t i = 0; i < entries_.size(); ++i) {

@@ -4,7 +4,8 @@
 //   Index     structure, keys and ids of every entry (fast, one pass);
 //   Create(i) entry i's object, its transform, flags and components (fields not yet read), or
 //             a copy of a template for a template instance;
-//   Link      parents named by id, with cycle checks; a template has exactly one root;
+//   Link      parents named by id, with cycle checks and a bound on the hierarchy's depth; a
+//             template has exactly one root;
 //   Read(i)   entry i's component fields, references resolved by id inside the file or by path.
 // Entries are numbered in file order, each object before the children nested in it.
 #include <map>
@@ -27,6 +28,9 @@ namespace engine::content {
 class ObjectBuilder final : public ReadContext {
  public:
   enum class Target { Scene, Template };
+
+  // Most objects one file may nest (a root and its descendants down one line).
+  static constexpr long kMaxHierarchyDepth = 256;
 
   // `scene`: where scene objects go (Target::Scene); templates belong to no scene.
   ObjectBuilder(Runtime& runtime, ContentLibrary& library, std::string file, Target target, Scene* scene);

@@ -123,6 +123,9 @@ class GameObject final : public Object {
   bool destroyedInAwake_ = false;
   Scene* scene_ = nullptr;
   World* world_ = nullptr;
+  // Where the world keeps this object (its objects' or templates' list), so tearing it down
+  // finds it at once.
+  size_t worldSlot_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
