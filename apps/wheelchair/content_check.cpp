@@ -1,10 +1,9 @@
 #include "content_check.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/file_read.h"
-#include "engine/input/input_action_asset.h"
+#include "engine/input/input_content_check.h"
 #include "engine/localization/content_check.h"
 #include "engine/scene/build_settings.h"
 #include "input/InputContent.h"
@@ -12,18 +11,6 @@
 namespace wheelchair {
 
 namespace {
-
-// The input action asset is read by the input module, not the scene module.
-std::optional<std::string> CheckInputActions(const std::filesystem::path& file) {
-  engine::FileRead text = engine::ReadRegularFile(file, InputContent::kMaxBytes);
-  if (!text.ok()) return "the file " + text.problem;
-  try {
-    engine::input::InputActionAsset::FromJson(text.bytes, file.filename().string());
-  } catch (const std::exception& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
-}
 
 // What the game itself needs of a content folder, beyond each file reading well: its input
 // actions, and a build list of the main menu (first) and at least one level.
@@ -45,8 +32,9 @@ void CheckWhatTheGameNeeds(const std::filesystem::path& folder, engine::ContentC
 }  // namespace
 
 engine::ContentCheckReport CheckContentFolder(const std::filesystem::path& folder) {
-  engine::ContentCheckReport report = engine::CheckContent(folder, {{".inputactions.json", &CheckInputActions}},
-                                                            &engine::localization::PrepareContentCheck);
+  engine::ContentCheckReport report =
+      engine::CheckContent(folder, {{std::string(engine::input::kInputActionsSuffix), &engine::input::CheckInputActionsFile}},
+                           &engine::localization::PrepareContentCheck);
   CheckWhatTheGameNeeds(folder, report);
   return report;
 }

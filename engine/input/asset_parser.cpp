@@ -3,6 +3,7 @@
 // named, and the actions never meet an unknown control or processor later.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_nesting.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_error.h"
 #include "engine/input/input_system.h"
@@ -16,10 +17,13 @@ class AssetParser {
   explicit AssetParser(std::string_view sourceName) : source_(sourceName) {}
 
   std::shared_ptr<InputActionAsset> Parse(std::string_view text) {
+    // Checked before parsing, so no reader below recurses into a hostile depth.
+    if (auto deep = CheckJsonNesting(text, kMaxDepth)) Fail("", "is not an action asset: " + *deep);
     Json root;
     try {
       root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+      // Malformed text, and numbers beyond the double range.
       Fail("", std::string("is not valid JSON: ") + e.what());
     }
     if (!root.is_object()) Fail("", "must be a JSON object");
@@ -43,6 +47,9 @@ class AssetParser {
   }
 
  private:
+  // An asset nests maps, actions and bindings a few levels deep.
+  static constexpr int kMaxDepth = 32;
+
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     std::string text = source_;
     if (!where.empty()) text += (text.empty() ? "" : ": ") + where;

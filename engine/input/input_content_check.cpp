@@ -1,21 +1,18 @@
 #include "engine/input/input_content_check.h"
 
-#include <fstream>
-#include <sstream>
+#include <exception>
 
+#include "engine/core/file_read.h"
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 
 namespace engine::input {
 
 std::optional<std::string> CheckInputActionsFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot be read";
-  std::ostringstream text;
-  text << in.rdbuf();
+  const FileRead text = ReadRegularFile(file, kMaxInputAssetBytes);
+  if (!text.ok()) return "cannot be read: it " + text.problem;
   try {
-    InputActionAsset::FromJson(text.str());
-  } catch (const InputAssetError& e) {
+    InputActionAsset::FromJson(text.bytes);
+  } catch (const std::exception& e) {
     return e.what();
   }
   return std::nullopt;

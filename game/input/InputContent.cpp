@@ -4,6 +4,7 @@
 
 #include "engine/core/file_read.h"
 #include "engine/core/static_reset.h"
+#include "engine/input/input_content_check.h"
 #include "engine/input/input_error.h"
 
 std::filesystem::path InputContent::contentFolder_;
@@ -26,7 +27,7 @@ std::filesystem::path InputContent::EntradasGlobaisPath() { return ContentFolder
 
 std::string InputContent::ReadEntradasGlobais() {
   const std::filesystem::path path = EntradasGlobaisPath();
-  engine::FileRead file = engine::ReadRegularFile(path, kMaxBytes);
+  engine::FileRead file = engine::ReadRegularFile(path, engine::input::kMaxInputAssetBytes);
   if (!file.ok()) throw engine::input::InputAssetError(path.string() + ": cannot be read: it " + file.problem);
   return std::move(file.bytes);
 }

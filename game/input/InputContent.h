@@ -2,7 +2,6 @@
 // Where the game's input-action asset lives: input/EntradasGlobais.inputactions.json under the
 // content folder. The app sets the folder at start-up (its --content choice); until then the
 // folder "content" beside the running program is used.
-#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -12,9 +11,6 @@ class InputContent {
 
   // The asset's place under the content folder.
   static constexpr const char* kRelativePath = "input/EntradasGlobais.inputactions.json";
-  // The asset is a few tens of kilobytes; anything far larger is not one.
-  static constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
-
   static void SetContentFolder(std::filesystem::path folder);
   static std::filesystem::path ContentFolder();
   static std::filesystem::path EntradasGlobaisPath();

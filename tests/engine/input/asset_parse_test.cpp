@@ -113,6 +113,7 @@ TEST(InputAssetParse, ContentCheckReadsTheFileAsTheGameDoes) {
   EXPECT_EQ(engine::input::CheckInputActionsFile(good), std::nullopt);
   EXPECT_EQ(engine::input::CheckInputActionsFile(bad),
             "map 'M' binding 1 (action 'A'): path \"<Keyboard>/ww\" names no control of Keyboard");
-  EXPECT_EQ(engine::input::CheckInputActionsFile(folder / "missing.inputactions.json"), "cannot be read");
+  EXPECT_EQ(engine::input::CheckInputActionsFile(folder / "missing.inputactions.json"),
+            "cannot be read: it does not exist");
   std::filesystem::remove_all(folder);
 }
