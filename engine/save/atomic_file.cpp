@@ -118,6 +118,7 @@ Result<FileStamp> WriteFileAtomically(const std::filesystem::path& target, std::
   }
   ::close(fd);
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder, options);
+  if (Stopped(options)) return fail("the game has stopped");
   // The stamp as the file now stands (the rename moved its change time), when it is still ours.
   FileLookup now = LookUpFile(target);
   if (!stamped || !now.ok() || now.stamp.inode != static_cast<std::uint64_t>(written.st_ino)) return FileStamp{};
