@@ -30,6 +30,8 @@ TEST_F(CommandLineTest, BadFlagsAndValuesEndWithOneMessageAndCode2) {
       {{"--dt", "0.5"}, "--dt needs a frame time"},
       {{"--dt", "fast"}, "--dt needs a frame time"},
       {{"--dt", "nan"}, "--dt needs a frame time"},
+      {{"--dt", "1e-300"}, "--dt needs a frame time"},  // above 0 as a double, 0 as the float the clock takes
+      {{"--dt", "0.00009"}, "--dt needs a frame time"},
       {{"--max-seconds", "-5"}, "--max-seconds needs a number of seconds"},
       {{"--seed", "x1"}, "--seed needs a whole number"},
       {{"--autopilot", "--input", missing}, "--autopilot and --input cannot be used together"},
@@ -77,6 +79,12 @@ TEST_F(CommandLineTest, AMalformedReplayLineIsNamed) {
       {R"({"t":1,"hold":"<Keyboard>/w"})", R"(line 2: unknown key "hold")"},
       {R"({"t":1,"press":"<Keyboard>/nokey"})", "line 2: "},
       {R"({"t":1,"press":"<Joystick>/trigger"})", "line 2: "},
+      {R"({"t":1e400,"press":"<Keyboard>/w"})", "line 2: not a JSON object"},
+      {R"({"t":1,"press":"<Gamepad>/leftStick/x"})", R"(line 2: "<Gamepad>/leftStick/x" is not a button or key)"},
+      {R"({"t":1,"set":"<Keyboard>/w","value":1})", R"(line 2: "<Keyboard>/w" is not an axis)"},
+      {R"({"t":1,"set":"<Gamepad>/leftStick/x","value":3})", R"(line 2: "value" 3 is outside -1 to 1)"},
+      {R"({"t":1,"set":"<Gamepad>/leftStick/x","value":1e39})", R"(line 2: "value" must be a finite number)"},
+      {"[[[[[[[[1]]]]]]]]", "line 2: not a flat JSON object"},
   };
   for (const auto& [line, message] : cases) {
     const std::string file = Replay("bad.jsonl", {good, line});
