@@ -153,11 +153,13 @@ TEST_F(PersistenceTest, UnusableStoredValuesCountAsUnreadableKeys) {
     ScoreData record;
   };
   ScoreData negativeScore = Graded(EGrade::B, -4.0f, 20.0f);
+  ScoreData scoreAboveS = Graded(EGrade::S, 110.5f, 8.0f);
   ScoreData negativeTime = Graded(EGrade::B, 90.0f, -1.0f);
   ScoreData badHistory = Graded(EGrade::A, 99.0f, 16.0f);
   badHistory.m_RecordHistory.push_back(Graded(EGrade::C, 85.0f, -2.0f));
   ScoreData badGrade = Graded(static_cast<EGrade>(9), 80.0f, 40.0f);
   const Case cases[] = {{"negative score", negativeScore},
+                        {"score above the 110 of grade S", scoreAboveS},
                         {"negative time", negativeTime},
                         {"bad history", badHistory},
                         {"grade outside the enumeration", badGrade}};
