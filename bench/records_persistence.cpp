@@ -2,7 +2,7 @@
 //  - BM_RecordsLoadAtStartUp: every record and every level's statistics read back, as the mode
 //    does once at start-up, from a file holding all of them (ten levels, both difficulties).
 //  - BM_LevelCompletionSave: what a finished level with a new record writes: its record and
-//    every level's statistics.
+//    every level's statistics, in one atomic write.
 // The program prints the sum, the time a headless level spends on its records.
 #include <benchmark/benchmark.h>
 
@@ -78,10 +78,7 @@ struct GameWithRecords {
     std::filesystem::remove_all(data, ignored);
   }
 
-  void SaveLevel() {
-    mode->SaveCurrentLevelRecord();
-    mode->SaveAllGlobalStats();
-  }
+  void SaveLevel() { mode->SaveLevelResults(true); }
 };
 
 // The mode's log lines would flood the benchmark's output.

@@ -36,6 +36,16 @@ std::optional<std::string> CheckKey(std::string_view key) {
   return std::nullopt;
 }
 
+// Why a batch cannot be written to `fileName` (a refused name, key or value), or success.
+Status CheckBatch(const SaveBatch& batch, std::string_view fileName) {
+  if (auto why = CheckFileName(fileName)) return Status::Fail(*why);
+  for (const auto& [key, value] : batch.values()) {
+    if (auto why = CheckKey(key)) return Status::Fail(*why);
+    if (auto why = CheckStoredValue(value)) return Status::Fail(detail::DescribeEncodeFailure(key, fileName, *why));
+  }
+  return Status::Ok();
+}
+
 // Runs `body`, turning anything thrown inside (a JSON library error, a failed allocation) into a
 // failure, so no exception leaves the package. After the seam stopped the game, nothing runs.
 template <class R, class Body>
@@ -193,12 +203,7 @@ Result<StoredValue> SavePackage::LoadRaw(std::string_view key, std::string_view 
 
 Status SavePackage::Save(const SaveBatch& batch, std::string_view fileName) {
   return Guarded<Status>(settings_.failures, [&]() -> Status {
-    for (const auto& [key, value] : batch.values()) {
-      if (auto why = CheckKey(key)) return Status::Fail(*why);
-      if (auto why = CheckStoredValue(value)) return Status::Fail(detail::DescribeEncodeFailure(key, fileName, *why));
-    }
-    Result<Path> path = PathOf(fileName);
-    if (!path) return path.status();
+    if (Status valid = CheckBatch(batch, fileName); !valid) return valid;
     const Opened opened = Open(fileName);
     if (opened.state != FileState::Missing && opened.file == nullptr) return Status::Fail(opened.message);
     detail::CachedFile updated;
@@ -219,12 +224,7 @@ Status SavePackage::SaveRaw(std::string_view key, const StoredValue& value, std:
 
 Status SavePackage::ReplaceFile(std::string_view fileName, const SaveBatch& values) {
   return Guarded<Status>(settings_.failures, [&]() -> Status {
-    for (const auto& [key, value] : values.values()) {
-      if (auto why = CheckKey(key)) return Status::Fail(*why);
-      if (auto why = CheckStoredValue(value)) return Status::Fail(detail::DescribeEncodeFailure(key, fileName, *why));
-    }
-    Result<Path> path = PathOf(fileName);
-    if (!path) return path.status();
+    if (Status valid = CheckBatch(values, fileName); !valid) return valid;
     const Opened opened = Open(fileName);
     if (opened.state == FileState::Unreachable) return Status::Fail(opened.message);
     detail::CachedFile replacement;

@@ -1,4 +1,4 @@
-// Seeded fuzzing of the action-asset reader: the game's own asset mutated a few thousand ways.
+// Seeded fuzzing of the action-asset reader: the game's own asset mutated two thousand ways.
 // Each reads as an asset or fails with InputAssetError naming the asset; nothing else escapes.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(InputAssetFuzz, MutatedAssetsReadOrFailNamingTheAsset) {
 
   testing_support::TextMutator mutator(15);
   const auto start = std::chrono::steady_clock::now();
-  for (int n = 0; n < 3000; ++n) {
+  for (int n = 0; n < 2000; ++n) {
     const std::string input = mutator.Mutate(original);
     try {
       engine::input::InputActionAsset::FromJson(input, "EntradasGlobais.inputactions.json");

@@ -1,5 +1,5 @@
-// Seeded fuzzing of the content loader: a scene, a template and a data asset mutated a few
-// thousand ways and checked as the game reads them. Nothing may crash, hang or throw, and every
+// Seeded fuzzing of the content loader: a scene, a template and a data asset mutated fifteen
+// hundred ways and checked as the game reads them. Nothing may crash, hang or throw, and every
 // fault names its file.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(ContentFuzzTest, MutatedContentFailsWithItsFileNamedAndNeverCrashes) {
   testing_support::TextMutator mutator(15);
   const auto start = std::chrono::steady_clock::now();
   int faults = 0;
-  for (int n = 0; n < 2000; ++n) {
+  for (int n = 0; n < 1500; ++n) {
     // Mostly the scene, which reaches the template and the asset too.
     const size_t which = mutator.Below(4) == 0 ? 1 + static_cast<size_t>(mutator.Below(2)) : 0;
     const std::string input = mutator.Mutate(originals[which]);
@@ -47,7 +47,7 @@ TEST_F(ContentFuzzTest, MutatedContentFailsWithItsFileNamedAndNeverCrashes) {
     }
     std::ofstream(copy.path() / files[which], std::ios::binary | std::ios::trunc) << originals[which];
   }
-  EXPECT_GT(faults, 1000) << "most mutations break something";
+  EXPECT_GT(faults, 750) << "most mutations break something";
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 

@@ -115,6 +115,14 @@ class GameCoreTest : public testing_support::RuntimeTest {
     return engine::CreateGameObject(name).AddComponent<T>();
   }
 
+  // True when an entry of `level` starts with `prefix` (the save package's own message follows).
+  bool Logged(engine::LogLevel level, const std::string& prefix) {
+    for (const engine::LogEntry& e : log().entries) {
+      if (e.level == level && e.text.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
   std::vector<std::string> calls;
   std::function<void(engine::Scene&)> onBuild;
 

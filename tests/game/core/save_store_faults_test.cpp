@@ -48,12 +48,6 @@ class SaveStoreFaultsTest : public GameCoreTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  bool Logged(LogLevel level, const std::string& prefix) {
-    for (const engine::LogEntry& e : log().entries) {
-      if (e.level == level && e.text.rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-  }
 
   NoticeDouble* notice = nullptr;
 };
@@ -68,6 +62,9 @@ struct FaultCase {
   std::vector<std::string> errors;   // error lines, by their start; none when empty
   int notices;
 };
+
+// gtest shows a case by its name.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 
 const std::string kGood = "{\"a\": {\"type\": \"int\", \"value\": 1}}\n";
 const std::string kSaveError = "[KvqFileSaveManager] Erro ao salvar 'b' em 'TenLevelsScores.kvq': ";

@@ -32,14 +32,6 @@ class SaveStoresTest : public GameCoreTest {
   bool OnDisk(const std::string& file) const { return std::filesystem::exists(dataFolder() / "saves" / file); }
   std::vector<std::string> Keys(const char* file) { return package().ListKeys(file).value_or({"<unreadable>"}); }
 
-  // True when an entry of `level` starts with `prefix` (the package's own message follows it).
-  bool Logged(LogLevel level, const std::string& prefix) const {
-    for (const engine::LogEntry& e : const_cast<SaveStoresTest*>(this)->log().entries) {
-      if (e.level == level && e.text.rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-  }
-
   NoticeDouble* notice = nullptr;
 };
 
