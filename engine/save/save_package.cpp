@@ -208,10 +208,16 @@ Status SavePackage::Save(const SaveBatch& batch, std::string_view fileName) {
     if (opened.state != FileState::Missing && opened.file == nullptr) return Status::Fail(opened.message);
     detail::CachedFile updated;
     if (opened.file != nullptr) updated.entries = opened.file->entries;
+    bool changed = opened.file == nullptr;
     for (const auto& [key, value] : batch.values()) {
+      Json entry = EntryFromValue(value);
+      const auto it = updated.entries.members.find(key);
+      changed = changed || it == updated.entries.members.end() || *it != entry;
       updated.entries.Erase(key);
-      updated.entries.members[key] = EntryFromValue(value);
+      updated.entries.members[key] = std::move(entry);
     }
+    // The file already holds exactly these values: nothing to write.
+    if (!changed) return Status::Ok();
     return Write(fileName, std::move(updated));
   });
 }

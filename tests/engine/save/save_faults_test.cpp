@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/file_read.h"
 #include "engine/save/data_folder.h"
 #include "engine/save/save_package.h"
 #include "file_bytes.h"
@@ -232,6 +233,20 @@ TEST(SaveFaults, AChangeByAnotherProgramIsNoticed) {
   }
   std::filesystem::remove(folder / kFile);
   EXPECT_FALSE(package.KeyExists("a", kFile).value());
+}
+
+TEST(SaveFaults, SavingWhatTheFileAlreadyHoldsWritesNothing) {
+  TempFolder root;
+  SavePackage package(SettingsIn(root / "data"));
+  ASSERT_TRUE(package.Save(OldValues(), kFile).ok());
+  const auto inode = [&] { return LookUpFile(root / "data" / kFile).stamp.inode; };
+  const std::uint64_t before = inode();
+  package.failures().failingWrites[kFile] = FailureInjection::kAlways;
+  EXPECT_TRUE(package.Save(OldValues(), kFile).ok());
+  EXPECT_TRUE(package.Save("key1", std::int32_t{1}, kFile).ok());
+  EXPECT_EQ(inode(), before) << "a write would have replaced the file";
+  EXPECT_FALSE(package.Save("key1", std::int32_t{2}, kFile).ok());
+  EXPECT_FALSE(package.Save("key1", 1.0f, kFile).ok()) << "the same number as another type is a change";
 }
 
 TEST(SaveFaults, BackupsNeverReplaceOneAnotherAndTheNewestFiveStay) {

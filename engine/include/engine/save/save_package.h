@@ -125,7 +125,7 @@ class SavePackage {
   BackupResult BackUp(std::string_view fileName);
 
   // Every value of `batch` in one atomic write: the file then holds all of them, or (on failure)
-  // is as it was.
+  // is as it was. A file that already holds exactly these values is not written again.
   Status Save(const SaveBatch& batch, std::string_view fileName);
   // Replaces the file, in one atomic write, with one holding exactly `values`; a damaged file
   // is replaced too (an unreachable one never is).
