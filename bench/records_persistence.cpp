@@ -78,7 +78,12 @@ struct GameWithRecords {
     std::filesystem::remove_all(data, ignored);
   }
 
-  void SaveLevel() { mode->SaveLevelResults(true); }
+  // As a real finish: the level's statistics have moved on, so the file must be written.
+  void SaveLevel() {
+    auto& level = mode->MainLevelsSetupList()[static_cast<size_t>(mode->indexInList)];
+    if (auto* totals = level.GetGlobalStats(ETenLevelsDifficulty::Easy)) totals->AddJump();
+    mode->SaveLevelResults(true);
+  }
 };
 
 // The mode's log lines would flood the benchmark's output.
