@@ -25,6 +25,12 @@ class Splitter {
     return true;
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
+  // The line the reading stopped on, from 1.
+  size_t Line() const {
+    size_t line = 1;
+    for (size_t i = 0; i < pos_ && i < text_.size(); ++i) line += text_[i] == '\n' ? 1 : 0;
+    return line;
+  }
 
   // A string starting at the current quote, quotes included.
   bool String(std::string_view& out) {
@@ -90,7 +96,9 @@ class Splitter {
   size_t pos_ = 0;
 };
 
-Result<ObjectFile> NotJson() { return Result<ObjectFile>::Fail("it is not valid JSON"); }
+Result<ObjectFile> NotJson(const Splitter& at) {
+  return Result<ObjectFile>::Fail("it is not valid JSON (line " + std::to_string(at.Line()) + ")");
+}
 
 // Puts `indent` spaces after every line break of `text`.
 std::string Indented(const std::string& text, std::string_view indent) {
@@ -116,7 +124,7 @@ Result<ObjectFile> ParseObjectFile(std::string_view text) {
   if (!in.Take('{')) {
     // A lone scalar or array is JSON, just not an object; accept() builds nothing.
     if (Json::accept(text)) return Result<ObjectFile>::Fail("its top level is not an object");
-    return NotJson();
+    return NotJson(in);
   }
   ObjectFile file;
   in.SkipSpace();
@@ -124,15 +132,15 @@ Result<ObjectFile> ParseObjectFile(std::string_view text) {
     while (true) {
       in.SkipSpace();
       std::string_view keyText;
-      if (!in.String(keyText)) return NotJson();
+      if (!in.String(keyText)) return NotJson(in);
       const Json key = Json::parse(keyText, nullptr, /*allow_exceptions=*/false);
-      if (!key.is_string()) return NotJson();
+      if (!key.is_string()) return NotJson(in);
       in.SkipSpace();
-      if (!in.Take(':')) return NotJson();
+      if (!in.Take(':')) return NotJson(in);
       in.SkipSpace();
       std::string_view valueText;
       int depth = 0;
-      if (!in.Value(valueText, depth)) return NotJson();
+      if (!in.Value(valueText, depth)) return NotJson(in);
       const std::string& name = key.get_ref<const std::string&>();
       file.Erase(name);  // a repeated key: the last one holds, as in any JSON reader
       if (depth > kMaxMemberDepth) {
@@ -145,11 +153,11 @@ Result<ObjectFile> ParseObjectFile(std::string_view text) {
       in.SkipSpace();
       if (in.Take(',')) continue;
       if (in.Take('}')) break;
-      return NotJson();
+      return NotJson(in);
     }
   }
   in.SkipSpace();
-  if (!in.AtEnd()) return NotJson();
+  if (!in.AtEnd()) return NotJson(in);
   return file;
 }
 

@@ -29,7 +29,7 @@ struct ObjectFile {
   void Erase(std::string_view key);
 };
 
-// Fails with "it is not valid JSON" or "its top level is not an object".
+// Fails with "it is not valid JSON (line 3)" or "its top level is not an object".
 Result<ObjectFile> ParseObjectFile(std::string_view text);
 // The file's text: members sorted by key, two-space indents, a closing line break.
 Result<std::string> PrintObjectFile(const ObjectFile& file);

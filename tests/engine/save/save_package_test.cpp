@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -177,10 +178,14 @@ TEST_F(SavePackageTest, DamagedFileFailsTheKeyListAndIsLeftAsItWas) {
     std::string bytes;
     const char* message;
   };
+  // Cut in the middle, the file reads up to its end: the fault is on its last line.
+  const std::string half = whole.substr(0, whole.size() / 2);
+  const std::string halfAt = std::to_string(1 + std::count(half.begin(), half.end(), '\n'));
+  const std::string truncated = "File 'SaveFile.kvq' is damaged: it is not valid JSON (line " + halfAt + ")";
   const DamageCase cases[] = {
-      {"truncated", whole.substr(0, whole.size() / 2), "File 'SaveFile.kvq' is damaged: it is not valid JSON"},
-      {"empty", "", "File 'SaveFile.kvq' is damaged: it is not valid JSON"},
-      {"not JSON", "\x01\x02 garbage", "File 'SaveFile.kvq' is damaged: it is not valid JSON"},
+      {"truncated", half, truncated.c_str()},
+      {"empty", "", "File 'SaveFile.kvq' is damaged: it is not valid JSON (line 1)"},
+      {"not JSON", "\x01\x02 garbage", "File 'SaveFile.kvq' is damaged: it is not valid JSON (line 1)"},
       {"array at the top", "[1, 2]", "File 'SaveFile.kvq' is damaged: its top level is not an object"},
       {"number at the top", "3", "File 'SaveFile.kvq' is damaged: its top level is not an object"},
   };
