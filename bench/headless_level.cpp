@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "engine/core.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -30,36 +31,7 @@ namespace {
 
 constexpr float kStep = 0.02f;  // seconds: the engine's physics step
 
-std::filesystem::path TempDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wheelchair-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
-// A started game on the source tree's content, saves in a folder of its own.
-struct Game {
-  std::filesystem::path data = TempDataFolder();
-  std::unique_ptr<wheelchair::GameSession> session;
-
-  Game() {
-    static const bool registered = [] {
-      wheelchair::RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
-    session = std::make_unique<wheelchair::GameSession>(
-        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data, 0});
-    if (auto error = session->Start()) {
-      std::fprintf(stderr, "the game does not start: %s\n", error->c_str());
-      std::abort();
-    }
-  }
-  ~Game() {
-    session.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-};
+using bench::Game;
 
 wheelchair::PlayPlan LevelPlan(int level, float frameSeconds) {
   wheelchair::PlayPlan plan;

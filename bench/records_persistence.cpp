@@ -7,14 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "bench_game.h"
 #include "engine/core/log.h"
-#include "game_types.h"
-#include "runner/game_session.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 
 namespace {
@@ -25,32 +22,13 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::Stats;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
-std::filesystem::path TempDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wheelchair-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
 // A started game whose every level holds a record with a short history and some statistics,
 // all of them on disk.
 struct GameWithRecords {
-  std::filesystem::path data = TempDataFolder();
-  std::unique_ptr<wheelchair::GameSession> session;
-  TenLevelsGameMode* mode = nullptr;
+  bench::Game game;
+  TenLevelsGameMode* mode = game.session->mode();
 
   GameWithRecords() {
-    static const bool registered = [] {
-      wheelchair::RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
-    session = std::make_unique<wheelchair::GameSession>(
-        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data, 0});
-    if (auto error = session->Start()) {
-      std::fprintf(stderr, "the game does not start: %s\n", error->c_str());
-      std::abort();
-    }
-    mode = session->mode();
     for (int i = 0; i < mode->TotalLevels(); ++i) {
       for (ETenLevelsDifficulty difficulty : {ETenLevelsDifficulty::Easy, ETenLevelsDifficulty::Hard}) {
         Stats stats;
@@ -72,12 +50,6 @@ struct GameWithRecords {
     mode->indexInList = 4;
     SaveLevel();
   }
-  ~GameWithRecords() {
-    session.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-
   // As a real finish: the level's statistics have moved on, so the file must be written.
   void SaveLevel() {
     auto& level = mode->MainLevelsSetupList()[static_cast<size_t>(mode->indexInList)];
