@@ -22,8 +22,18 @@ void RegisterRenderTypes() {
                                            {{"OnAwake", ReflectionProbeRefreshMode::OnAwake},
                                             {"EveryFrame", ReflectionProbeRefreshMode::EveryFrame},
                                             {"ViaScripting", ReflectionProbeRefreshMode::ViaScripting}});
+  RegisterEnum<PrimitiveType>("PrimitiveType", {{"Cube", PrimitiveType::Cube},
+                                                {"Sphere", PrimitiveType::Sphere},
+                                                {"Capsule", PrimitiveType::Capsule},
+                                                {"Cylinder", PrimitiveType::Cylinder},
+                                                {"Plane", PrimitiveType::Plane},
+                                                {"Quad", PrimitiveType::Quad}});
+  RegisterEnum<RendererFeatureKind>("RendererFeatureKind",
+                                    {{"ScreenSpaceAmbientOcclusion", RendererFeatureKind::ScreenSpaceAmbientOcclusion}});
   RegisterTypes<MaterialColorProperty, Material, Light, Renderer, MeshRenderer, SkinnedMeshRenderer, ReflectionProbe,
-                ParticleSystem, BlobShadow>();
+                ParticleSystem, BlobShadow, MeshFilter>();
+  RegisterTypes<RendererFeature, RendererData, RenderPipelineAsset, QualityLevel, QualityLevels>();
+  RegisterTypes<FloatParameter, ColorParameter, Bloom, ColorAdjustments, ChannelMixer, VolumeProfile, Volume>();
 }
 
 }  // namespace engine

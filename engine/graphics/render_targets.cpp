@@ -1,0 +1,136 @@
+#include "render_targets.h"
+
+#include <algorithm>
+
+namespace engine::graphics {
+
+namespace {
+void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
+  texture.Reset();
+  glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA, hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+}  // namespace
+
+RenderTargets::~RenderTargets() {
+  ReleaseScene();
+  ReleaseBloom();
+  if (shadowFbo != 0) glDeleteFramebuffers(1, &shadowFbo);
+}
+
+void RenderTargets::ReleaseScene() {
+  if (sceneFbo != 0) glDeleteFramebuffers(1, &sceneFbo);
+  if (resolveFbo != 0) glDeleteFramebuffers(1, &resolveFbo);
+  GLuint buffers[] = {msColor, msDepth, depth};
+  for (GLuint b : buffers) {
+    if (b != 0) glDeleteRenderbuffers(1, &b);
+  }
+  sceneFbo = resolveFbo = msColor = msDepth = depth = 0;
+  sceneColor.Reset();
+}
+
+void RenderTargets::EnsureScene(int w, int h, int s, bool wantHdr) {
+  if (sceneFbo != 0 && w == width && h == height && s == samples && wantHdr == hdr) return;
+  ReleaseScene();
+  width = w;
+  height = h;
+  samples = s;
+  hdr = wantHdr;
+  MakeColorTexture(sceneColor, w, h, wantHdr);
+  const GLenum format = wantHdr ? GL_RGBA16F : GL_RGBA8;
+  if (s > 1) {
+    glGenRenderbuffers(1, &msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, format, w, h);
+    glGenRenderbuffers(1, &msDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+    glGenFramebuffers(1, &resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor.id, 0);
+  } else {
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor.id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTargets::Resolve() {
+  if (resolveFbo == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTargets::ReleaseBloom() {
+  for (int i = 0; i < kBloomLevels; ++i) {
+    if (bloomFbo[static_cast<size_t>(i)] != 0) glDeleteFramebuffers(1, &bloomFbo[static_cast<size_t>(i)]);
+    bloomFbo[static_cast<size_t>(i)] = 0;
+    bloomTex[static_cast<size_t>(i)].Reset();
+  }
+  bloomLevels = 0;
+}
+
+void RenderTargets::EnsureBloom(int w, int h) {
+  if (bloomLevels > 0 && w == bloomWidth && h == bloomHeight && bloomHdr == hdr) return;
+  ReleaseBloom();
+  bloomWidth = w;
+  bloomHeight = h;
+  bloomHdr = hdr;
+  int lw = std::max(1, w / 2);
+  int lh = std::max(1, h / 2);
+  for (int i = 0; i < kBloomLevels; ++i) {
+    if (i > 0 && (lw < 8 || lh < 8)) break;
+    const auto k = static_cast<size_t>(i);
+    MakeColorTexture(bloomTex[k], lw, lh, true);
+    glGenFramebuffers(1, &bloomFbo[k]);
+    glBindFramebuffer(GL_FRAMEBUFFER, bloomFbo[k]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bloomTex[k].id, 0);
+    bloomSize[k] = {lw, lh};
+    ++bloomLevels;
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTargets::EnsureShadowMap(int resolution) {
+  if (shadowFbo != 0 && resolution == shadowResolution) return;
+  shadowResolution = resolution;
+  shadowMap.Reset();
+  glGenTextures(1, &shadowMap.id);
+  glBindTexture(GL_TEXTURE_2D, shadowMap.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float white[4] = {1, 1, 1, 1};  // outside the map: lit
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  if (shadowFbo == 0) glGenFramebuffers(1, &shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.id, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine::graphics
