@@ -50,6 +50,8 @@ class Parser {
         {"--headless", [this] { out_.headless = true; }},
         {"--challenge", [this] { out_.challenge = true; }},
         {"--autopilot", [this] { autopilot_ = true; }},
+        {"--fullscreen", [this] { out_.fullscreen = true; }},
+        {"--exit-after-screenshot", [this] { out_.exitAfterScreenshot = true; }},
     };
     const std::map<std::string, std::function<void(const std::string&)>> options = {
         {"--level", [this](const std::string& v) { Level(v); }},
@@ -61,6 +63,9 @@ class Parser {
         {"--data-dir", [this](const std::string& v) { out_.dataFolder = v; }},
         {"--log", [this](const std::string& v) { out_.logFile = v; }},
         {"--seed", [this](const std::string& v) { Seed(v); }},
+        {"--window", [this](const std::string& v) { WindowSize(v); }},
+        {"--screenshot", [this](const std::string& v) { out_.screenshotFile = v; }},
+        {"--at", [this](const std::string& v) { ScreenshotAt(v); }},
     };
     for (size_t i = 0; i < args_.size() && out_.error.empty(); ++i) {
       const std::string& arg = args_[i];
@@ -131,6 +136,31 @@ class Parser {
       return;
     }
     out_.frameSeconds = frame;
+    out_.fixedFrameTime = true;
+  }
+
+  void WindowSize(const std::string& v) {
+    const size_t x = v.find('x');
+    long long w = 0;
+    long long h = 0;
+    constexpr long long kMaxSide = 16384;  // pixels
+    if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
+        w > kMaxSide || h > kMaxSide) {
+      Fail("--window needs a size such as 1280x720, each side from 64 pixels (got '" + v + "')");
+      return;
+    }
+    out_.windowWidth = static_cast<int>(w);
+    out_.windowHeight = static_cast<int>(h);
+  }
+
+  void ScreenshotAt(const std::string& v) {
+    double seconds = 0.0;
+    if (!ParseNumber(v, seconds) || seconds < 0.0) {
+      Fail("--at needs a number of seconds from 0 (got '" + v + "')");
+      return;
+    }
+    out_.screenshotAt = seconds;
+    atGiven_ = true;
   }
 
   void MaxSeconds(const std::string& v) {
@@ -140,6 +170,7 @@ class Parser {
       return;
     }
     out_.maxSeconds = seconds;
+    out_.maxSecondsGiven = true;
   }
 
   void Seed(const std::string& v) {
@@ -151,13 +182,17 @@ class Parser {
       Fail("--level and --challenge cannot be used together");
     } else if (autopilot_ && !out_.inputFile.empty()) {
       Fail("--autopilot and --input cannot be used together");
+    } else if (out_.screenshotFile.empty() && (atGiven_ || out_.exitAfterScreenshot)) {
+      Fail(std::string(atGiven_ ? "--at" : "--exit-after-screenshot") + " goes only with --screenshot");
     }
     out_.driver = out_.inputFile.empty() ? Driver::Autopilot : Driver::Replay;
+    out_.driverGiven = autopilot_ || !out_.inputFile.empty();
   }
 
   const std::vector<std::string>& args_;
   Arguments out_;
   bool autopilot_ = false;
+  bool atGiven_ = false;
 };
 
 }  // namespace
@@ -166,15 +201,18 @@ Arguments ParseArguments(const std::vector<std::string>& args) { return Parser(a
 
 const char* UsageText() {
   return "Usage: wheelchair [options]\n"
-         "Plays the ten levels headless and prints one JSON object a line on stdout. With no\n"
-         "options: the whole challenge on Easy, driven by the autopilot.\n"
+         "Opens the game's window at the main menu when a display is there; otherwise plays the\n"
+         "ten levels headless and prints one JSON object a line on stdout (with no options: the\n"
+         "whole challenge on Easy, driven by the autopilot). Runs in the window print the same\n"
+         "lines.\n"
          "\n"
          "What to play:\n"
          "  --level N            play level N (0-based position in the level list), then stop\n"
          "  --challenge          play from level 0 on, each finish loading the next level\n"
          "  --difficulty D       Easy (default) or Hard\n"
          "Who drives:\n"
-         "  --autopilot          the level's authored path, through the player's controls (default)\n"
+         "  --autopilot          the level's authored path, through the player's controls (the\n"
+         "                       default headless; in the window the person drives unless asked)\n"
          "  --input FILE         a replay: one JSON object a line, times in seconds of game time\n"
          "                       since the level's scene finished loading, e.g.\n"
          "                         {\"t\":0.5,\"press\":\"<Keyboard>/w\"}\n"
@@ -182,8 +220,15 @@ const char* UsageText() {
          "                         {\"t\":1.0,\"set\":\"<Gamepad>/leftStick/x\",\"value\":0.5}\n"
          "                       it starts again at every load of a level (a restart too)\n"
          "Running:\n"
-         "  --headless           no window (the only mode for now)\n"
-         "  --dt SECONDS         fixed frame time, 0.0001 to 0.3333 (default 1/60)\n"
+         "  --headless           no window, even when a display is there\n"
+         "  --window WxH         the window's size in pixels (default 1280x720)\n"
+         "  --fullscreen         the window covers the whole display\n"
+         "  --screenshot FILE    write the window's picture to FILE as a PNG and go on\n"
+         "  --at SECONDS         ... once SECONDS of the run have passed (default 0: the first frame)\n"
+         "  --exit-after-screenshot  ... and end the run there\n"
+         "  --dt SECONDS         fixed frame time, 0.0001 to 0.3333 (default 1/60; in the window,\n"
+         "                       given, the frames follow it as fast as they draw instead of\n"
+         "                       the clock)\n"
          "  --max-seconds S      give up after S simulated seconds (default 3600)\n"
          "  --seed N             seed of the game's random numbers (default 0)\n"
          "  --content DIR        read the game's content from DIR (default: the content installed\n"

@@ -9,15 +9,29 @@
 
 namespace wheelchair {
 
-// Who presses the controls during a run.
-enum class Driver { Autopilot, Replay };
+// Who presses the controls during a run: the autopilot, a replay file, or a person at the
+// window's keyboard, mouse, game controller or touchscreen.
+enum class Driver { Autopilot, Replay, Person };
 
 struct Arguments {
   bool help = false;
   bool version = false;
   bool checkContent = false;
-  // Accepted for the day a window exists; runs are always headless for now.
+  // No window even when a display is there.
   bool headless = false;
+
+  // The window: its size in pixels (--window WxH) or the whole display (--fullscreen).
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  // --screenshot FILE [--at SECONDS] [--exit-after-screenshot]: the window's picture as a PNG
+  // once SECONDS of the run's unscaled time have passed (game time that pauses do not stop).
+  std::string screenshotFile;
+  double screenshotAt = 0.0;
+  bool exitAfterScreenshot = false;
+  // The frame time was given (--dt): a window run then steps it as fast as it draws instead of
+  // following the clock.
+  bool fixedFrameTime = false;
 
   // What to play: one level (0-based list position) or the whole challenge from level 0 on.
   // Neither given: the challenge.
@@ -25,12 +39,15 @@ struct Arguments {
   bool challenge = false;
   GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty = GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy;
 
-  // --autopilot, or --input FILE for a replay; neither given: the autopilot.
+  // --autopilot, or --input FILE for a replay; neither given: the autopilot headless, the
+  // person in a window.
   Driver driver = Driver::Autopilot;
+  bool driverGiven = false;
   std::string inputFile;
 
   float frameSeconds = 1.0f / 60.0f;  // --dt, the fixed frame delta
   double maxSeconds = 3600.0;          // --max-seconds, simulated seconds before the run gives up
+  bool maxSecondsGiven = false;
   std::string contentFolder;           // empty: the default folder
   std::string dataFolder;              // empty: the user's data folder
   std::string logFile;                 // empty: no log file

@@ -4,6 +4,8 @@
 #include "engine/localization/register_types.h"
 #include "engine/ui/register_types.h"
 #include "core/register_types.h"
+#include "engine/display/display.h"
+#include "engine/render/render.h"
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
 #include "tenlevels/register_types.h"
@@ -20,6 +22,9 @@ void RegisterGameTypes() {
   GlobalAudio::RegisterTypes();
   WheelchairPlayer::RegisterTypes();
   GameManager::TenLevelsManager::RegisterTypes();
+  // The engine's graphics settings and display modes, which content and options name.
+  engine::RegisterRenderTypes();
+  engine::RegisterDisplayTypes();
   // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
   RegisterAutopilotTypes();
 }

@@ -1,6 +1,8 @@
-// The game's program: plays the ten levels headless, driven by the autopilot or a replay, and
-// reports on stdout as JSON lines. It also checks content for authors and CI.
+// The game's program: opens the game's window when a display is there, else plays the ten levels
+// headless, driven by the autopilot or a replay; either way it reports on stdout as JSON lines.
+// It also checks content for authors and CI.
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -14,9 +16,11 @@
 #include "runner/game_session.h"
 #include "runner/input_replay.h"
 #include "runner/play_runner.h"
+#include "window_run.h"
 #include "engine/core/log.h"
 #include "engine/save/data_folder.h"
 #include "engine/scene/content_check.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -99,12 +103,34 @@ int main(int argc, char** argv) {
     wheelchair::StoreContentStamp(dataFolder.value(), stamp);
   }
 
+  // A window when a display is there and none was refused; without one, headless as before.
+  bool windowed = !args.headless;
+  if (windowed && !engine::window::DisplayAvailable()) {
+    windowed = false;
+    std::fputs("wheelchair: no display found, running headless\n", stderr);
+  }
+  if (windowed && !args.driverGiven) {
+    // In the window the person drives, for as long as they like.
+    plan.driver = wheelchair::Driver::Person;
+    if (!args.maxSecondsGiven) plan.maxSeconds = std::numeric_limits<double>::infinity();
+  }
+
   int code = 0;
   {
     wheelchair::GameSession session({content, dataFolder.value(), args.seed});
+    std::unique_ptr<wheelchair::WindowRun> window;
+    if (windowed) {
+      auto opened = wheelchair::WindowRun::Open(session, wheelchair::WindowPlanFrom(args));
+      if (!opened) return Fail(1, "the window cannot be opened: " + opened.message());
+      window = std::move(opened).value();
+    }
     if (std::optional<std::string> error = session.Start()) return ContentError(*error);
+    if (window) {
+      std::string error;
+      if (!window->Begin(error)) return Fail(1, error);
+    }
     wheelchair::PlayRunner runner(session, std::move(plan), stdout);
-    const wheelchair::PlayResult result = runner.Run();
+    const wheelchair::PlayResult result = window ? window->Run(runner, stdout) : runner.Run();
     // A level number beyond the list is a bad command line: nothing was played.
     if (result.exitCode == 2) return Fail(2, result.message);
     if (result.exitCode != 1) runner.ReportRecords(stderr);

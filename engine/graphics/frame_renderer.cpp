@@ -328,6 +328,8 @@ void FrameRenderer::Impl::Render(Runtime& runtime, int width, int height) {
   const Mat4 projection = Mat4::Perspective(view.fieldOfView, aspect, view.nearPlane, view.farPlane);
   const Mat4 viewProjection = projection * viewMatrix;
 
+  // Mirroring Z into OpenGL's eye space turns the meshes' winding around.
+  glFrontFace(GL_CW);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
@@ -349,11 +351,13 @@ void FrameRenderer::Impl::Render(Runtime& runtime, int width, int height) {
   // The 3D picture at the render scale, multisampled when asked.
   targets.EnsureScene(renderWidth, renderHeight, q.samples, q.hdr);
   glBindFramebuffer(GL_FRAMEBUFFER, targets.sceneFbo);
+  glEnable(GL_FRAMEBUFFER_SRGB);  // an 8-bit target encodes what the shaders write
   glViewport(0, 0, renderWidth, renderHeight);
-  glClearColor(view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b, 1.0f);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawSky(view, viewProjection);
   DrawScene(view, viewProjection, cascades, shadowMatrices, ends, q.shadowDistance, shadowTexel);
+  glDisable(GL_FRAMEBUFFER_SRGB);
   targets.Resolve();
 
   PostProcess(width, height);

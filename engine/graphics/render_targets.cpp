@@ -9,8 +9,9 @@ void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
   texture.Reset();
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
-  glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA, hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE,
-               nullptr);
+  // Linear values: half floats, or 8 bits stored sRGB-encoded so dark tones keep their steps.
+  glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA,
+               hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -43,7 +44,7 @@ void RenderTargets::EnsureScene(int w, int h, int s, bool wantHdr) {
   samples = s;
   hdr = wantHdr;
   MakeColorTexture(sceneColor, w, h, wantHdr);
-  const GLenum format = wantHdr ? GL_RGBA16F : GL_RGBA8;
+  const GLenum format = wantHdr ? GL_RGBA16F : GL_SRGB8_ALPHA8;
   if (s > 1) {
     glGenRenderbuffers(1, &msColor);
     glBindRenderbuffer(GL_RENDERBUFFER, msColor);

@@ -112,22 +112,22 @@ void ReadSky(SceneView& view, const RenderSettings& settings) {
 }
 
 void ReadAmbient(SceneView& view, const RenderSettings& s) {
-  const float k = std::max(0.0f, s.ambientIntensity);
+  view.ambientIntensity = std::max(0.0f, s.ambientIntensity);
   switch (s.ambientMode) {
     case AmbientMode::Trilight:
-      view.ambientSky = Scaled(s.ambientSkyColor, k);
-      view.ambientEquator = Scaled(s.ambientEquatorColor, k);
-      view.ambientGround = Scaled(s.ambientGroundColor, k);
+      view.ambientSky = s.ambientSkyColor;
+      view.ambientEquator = s.ambientEquatorColor;
+      view.ambientGround = s.ambientGroundColor;
       break;
     case AmbientMode::Skybox:
       // The sky's own colours, dimmed as a sky's light reaches a surface.
-      view.ambientSky = Scaled(view.skyZenith, 0.6f * k);
-      view.ambientEquator = Scaled(view.skyHorizon, 0.45f * k);
-      view.ambientGround = Scaled(view.skyGround, 0.35f * k);
+      view.ambientSky = Scaled(view.skyZenith, 0.8f);
+      view.ambientEquator = Scaled(view.skyHorizon, 0.7f);
+      view.ambientGround = Scaled(view.skyGround, 0.6f);
       break;
     case AmbientMode::Flat:
     case AmbientMode::Custom:
-      view.ambientSky = view.ambientEquator = view.ambientGround = Scaled(s.ambientLight, k);
+      view.ambientSky = view.ambientEquator = view.ambientGround = s.ambientLight;
       break;
   }
 }
@@ -140,6 +140,25 @@ Color KelvinTint(float kelvin) {
                        : std::clamp(1.1298f * std::pow(t - 60.0f, -0.0755f), 0.0f, 1.0f);
   float b = t >= 66.0f ? 1.0f : t <= 19.0f ? 0.0f : std::clamp(0.5432f * std::log(t - 10.0f) - 1.1963f, 0.0f, 1.0f);
   return {r, g, b, 1.0f};
+}
+
+// Authored colours are as a person sees them (sRGB); light adds up in linear values.
+float ToLinear(float c) {
+  if (c <= 0.04045f) return c / 12.92f;
+  return std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+Color ToLinear(Color c) { return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b), c.a}; }
+
+void ToLinear(SceneView& view) {
+  for (DrawItem& item : view.items) {
+    item.color = ToLinear(item.color);
+    item.waterShallow = ToLinear(item.waterShallow);
+    item.waterDeep = ToLinear(item.waterDeep);
+  }
+  // Intensities multiply the linear colours.
+  for (DirectionalLight& l : view.lights) l.color = Scaled(ToLinear(l.color), l.intensity);
+  for (Color* c : {&view.ambientSky, &view.ambientEquator, &view.ambientGround}) *c = Scaled(ToLinear(*c), view.ambientIntensity);
+  for (Color* c : {&view.fogColor, &view.skyZenith, &view.skyHorizon, &view.skyGround}) *c = ToLinear(*c);
 }
 
 }  // namespace
@@ -178,15 +197,16 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
   // Directional lights, the brightest first: it is the main light, the one that casts shadows.
   for (Light* light : runtime.world().FindObjectsOfType<Light>()) {
     if (!light->isActiveAndEnabled() || light->type != LightType::Directional) continue;
-    Color c = Scaled(light->color, std::max(0.0f, light->intensity));
+    Color c = light->color;
     if (light->useColorTemperature) {
       const Color tint = KelvinTint(light->colorTemperature);
       c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, 1.0f};
     }
-    view.lights.push_back({light->transform().forward().normalized(), c, light->shadows != LightShadows::None});
+    view.lights.push_back({light->transform().forward().normalized(), c, std::max(0.0f, light->intensity),
+                           light->shadows != LightShadows::None});
   }
   std::stable_sort(view.lights.begin(), view.lights.end(), [](const DirectionalLight& a, const DirectionalLight& b) {
-    return a.color.r + a.color.g + a.color.b > b.color.r + b.color.g + b.color.b;
+    return (a.color.r + a.color.g + a.color.b) * a.intensity > (b.color.r + b.color.g + b.color.b) * b.intensity;
   });
   if (view.lights.size() > 4) view.lights.resize(4);
 
@@ -219,6 +239,7 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
     item.viewDepth = Vector3::Dot(item.centre - view.cameraPosition, forward);
     view.items.push_back(item);
   }
+  ToLinear(view);
   return view;
 }
 

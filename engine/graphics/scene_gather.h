@@ -29,7 +29,8 @@ struct DrawItem {
 
 struct DirectionalLight {
   Vector3 direction;  // the way the light travels
-  Color color;        // colour times intensity
+  Color color;        // linear colour times intensity, once gathered
+  float intensity = 1.0f;
   bool castsShadows = false;
 };
 
@@ -48,14 +49,17 @@ struct SceneView {
   std::vector<DrawItem> items;
   std::vector<DirectionalLight> lights;  // the main light first
   std::vector<BlobProjector> blobs;
+  // Linear values, the intensity applied, once gathered.
   Color ambientSky, ambientEquator, ambientGround;
+  float ambientIntensity = 1.0f;
   int fogMode = 0;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
   Color fogColor;
   float fogStart = 0.0f, fogEnd = 300.0f, fogDensity = 0.01f;
   Color skyZenith, skyHorizon, skyGround;
 };
 
-// Reads the current runtime's render state. `aspect` is the picture's width over height (the
+// Reads the current runtime's render state; every colour comes out linear (authored colours are
+// sRGB), ready to light with. `aspect` is the picture's width over height (the
 // main camera takes it).
 SceneView GatherScene(MeshLibrary& meshes, float aspect);
 

@@ -240,7 +240,8 @@ void main() {
 )";
 
 // The 3D picture onto the window: bloom added, then the colour adjustments (exposure, contrast,
-// colour filter), the channel mixer, hue shift and saturation, in that order.
+// colour filter), the channel mixer, hue shift and saturation, in that order, all on linear
+// values; the result is encoded for the display (sRGB).
 inline constexpr const char* kCompositeFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 outColor;
@@ -290,7 +291,11 @@ void main() {
     float luma = dot(color, vec3(0.2126, 0.7152, 0.0722));
     color = max(mix(vec3(luma), color, 1.0 + uSaturation / 100.0), 0.0);
   }
-  outColor = vec4(clamp(color, 0.0, 1.0), 1.0);
+  // Linear light to the display's sRGB.
+  color = clamp(color, 0.0, 1.0);
+  vec3 low = color * 12.92;
+  vec3 high = 1.055 * pow(color, vec3(1.0 / 2.4)) - 0.055;
+  outColor = vec4(mix(high, low, vec3(lessThanEqual(color, vec3(0.0031308)))), 1.0);
 }
 )";
 

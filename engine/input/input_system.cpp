@@ -52,6 +52,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
 
 void InputSystem::AddVirtualDevices() {
   for (DeviceKind kind : {DeviceKind::Keyboard, DeviceKind::Mouse, DeviceKind::Gamepad, DeviceKind::Touchscreen}) {
+    if (FirstOf(kind) != nullptr) continue;  // a real device of the kind takes the virtual writes
     AddDevice(kind, std::string("Virtual") + DeviceKindName(kind));
   }
 }

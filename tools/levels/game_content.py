@@ -71,7 +71,8 @@ def main_menu(levels, water_material):
     }
     return {"kind": "scene", "objects": [
         {"id": "gameManager", "name": "GameManager", "components": [
-            {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"}}},
+            {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
+                                                      "postProcessVolume": {"id": "postProcessVolume"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
             {"name": "Environment", "components": [
@@ -84,9 +85,16 @@ def main_menu(levels, water_material):
                 }},
             ], "children": [
                 {"name": "Sun", "rotation": [45, 145, 0],
-                 "components": [{"type": "Light", "id": "sun", "fields": {"type": "Directional", "intensity": 1.0}}]},
+                 "components": [{"type": "Light", "id": "sun",
+                                 "fields": {"type": "Directional", "intensity": 1.0, "shadows": "Soft"}}]},
                 {"name": "Fill", "rotation": [-45, -35, 0],
                  "components": [{"type": "Light", "id": "fill", "fields": {"type": "Directional", "intensity": 0.5}}]},
+            ]},
+            # The one post-processing volume the graphics options adjust (bloom, colour
+            # adjustments, the colour-blind channel mixer).
+            {"name": "PostProcessVolume", "components": [
+                {"type": "Volume", "id": "postProcessVolume",
+                 "fields": {"isGlobal": True, "sharedProfile": {"path": "render/post_processing.asset.json"}}},
             ]},
         ]},
     ]}

@@ -7,6 +7,8 @@
 #include "engine/core/static_reset.h"
 #include "engine/input/input_service.h"
 #include "engine/localization/localization_service.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/build_settings.h"
 #include "input/InputContent.h"
@@ -19,6 +21,7 @@ namespace {
 
 // The main menu's build index: the scene that holds the persistent game manager.
 constexpr int kMainMenuScene = 0;
+constexpr const char* kQualityLevels = "render/quality.asset.json";
 
 // Keeps the first error logged while it is installed.
 class FirstErrorSink final : public engine::LogSink {
@@ -67,6 +70,12 @@ std::optional<std::string> GameSession::Start() {
     return localized.message();
   }
   InputContent::SetContentFolder(settings_.contentFolder);
+  // The graphics settings: the quality levels and their render pipelines.
+  if (std::filesystem::exists(settings_.contentFolder / kQualityLevels)) {
+    engine::QualityLevels* quality = engine::Resources::Load<engine::QualityLevels>(kQualityLevels);
+    if (quality == nullptr) return std::string("the quality levels in '") + kQualityLevels + "' cannot be read";
+    runtime_->Service<engine::QualitySettings>().Use(*quality);
+  }
   runtime_->Service<engine::audio::AudioService>().SetContentRoot(settings_.contentFolder);
   input().AddVirtualDevices();
 

@@ -78,7 +78,9 @@ bool PlayRunner::Start() {
   return true;
 }
 
-bool PlayRunner::Step() {
+bool PlayRunner::Step() { return Step(plan_.frameSeconds); }
+
+bool PlayRunner::Step(float frameSeconds) {
   if (!started_ || finished_) return false;
   GameManager::ModularGameManager* manager = session_.manager();
   TenLevelsGameMode* mode = session_.mode();
@@ -110,11 +112,11 @@ bool PlayRunner::Step() {
     }
   }
   DriveControls();
-  session_.runtime().Frame(plan_.frameSeconds);
+  session_.runtime().Frame(frameSeconds);
   // Game time of this attempt, frame by frame (nothing while a load holds the clock at 0).
   if (playing_) attemptSeconds_ += static_cast<double>(engine::Time::deltaTime());
   ++result_.frames;
-  result_.simulatedSeconds += static_cast<double>(plan_.frameSeconds);
+  result_.simulatedSeconds += static_cast<double>(frameSeconds);
   return true;
 }
 
@@ -146,13 +148,13 @@ void PlayRunner::OnSceneLoaded() {
   engine::input::InputSystem& input = session_.input();
   if (plan_.driver == Driver::Autopilot) {
     autopilot_.Begin(engine::FindObjectOfType<AutopilotPath>(), input);
-  } else {
+  } else if (plan_.driver == Driver::Replay) {
     replay_.Restart(input);
   }
 }
 
 void PlayRunner::DriveControls() {
-  if (!playing_) return;
+  if (!playing_ || plan_.driver == Driver::Person) return;
   engine::input::InputSystem& input = session_.input();
   if (plan_.driver == Driver::Replay) {
     replay_.Apply(attemptSeconds_, input);
@@ -164,8 +166,9 @@ void PlayRunner::DriveControls() {
 void PlayRunner::StopDriving() {
   playing_ = false;
   engine::input::InputSystem& input = session_.input();
-  autopilot_.Stop(input);
-  replay_.Restart(input);
+  // A person's held keys are theirs: only a driver's own presses are let go.
+  if (plan_.driver == Driver::Autopilot) autopilot_.Stop(input);
+  if (plan_.driver == Driver::Replay) replay_.Restart(input);
 }
 
 void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {

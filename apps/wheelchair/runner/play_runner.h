@@ -71,8 +71,9 @@ class PlayRunner {
   // the plan cannot be played.
   bool Start();
   // One frame, with the menus' buttons and the driver's controls before it; false once the
-  // run is over (finished, given up or failed).
+  // run is over (finished, given up or failed). The plan's frame time, or `frameSeconds`.
   bool Step();
+  bool Step(float frameSeconds);
   // Lets go of the controls and the mode's events; the run's result.
   PlayResult Finish();
   // The autopilot, for tools that look at its progress.

@@ -376,6 +376,9 @@ struct FieldTraits<Ref<T>> {
       return {RefTarget::Kind::GameObject, nullptr};
     } else if constexpr (std::is_same_v<T, Object>) {
       return {RefTarget::Kind::AnyObject, nullptr};
+    } else if constexpr (std::is_same_v<T, Component> || std::is_same_v<T, Behaviour>) {
+      // Any component: the base classes register no type of their own.
+      return {RefTarget::Kind::Component, nullptr};
     } else if constexpr (std::is_base_of_v<Component, T>) {
       return {RefTarget::Kind::Component, &TypeOf<T>()};
     } else {

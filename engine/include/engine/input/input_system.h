@@ -47,7 +47,8 @@ class InputSystem {
   // The first device of the kind, or null.
   InputDevice* FirstOf(DeviceKind kind) const;
   InputDevice* FindDevice(int deviceId) const;
-  // One keyboard, mouse, gamepad and touchscreen, for headless runs and tests.
+  // One keyboard, mouse, gamepad and touchscreen, for headless runs and tests; a kind that
+  // already has a device (a window's real keyboard and mouse) gets none.
   void AddVirtualDevices();
   CallbackList<InputDevice&, InputDeviceChange> onDeviceChange;
 
