@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# test.sh [release|sanitize]: installs the dependencies, builds and runs every test suite.
+# test.sh [release|sanitize]: installs the dependencies, builds and runs every test suite. The
+# window tests (ctest label "window") run under a virtual X server with Mesa's software
+# renderer; every other test runs without a display, as a headless machine would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
@@ -9,4 +11,11 @@ dir=build
 [ "$kind" = sanitize ] && dir=build-sanitize
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$dir" --output-on-failure -j "${JOBS:-$(nproc)}"
+jobs=${JOBS:-$(nproc)}
+env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE window
+# Mesa's software renderer; no sound card: SDL's dummy driver (the sound test picks its own).
+# The drivers' own leaks are theirs, not the game's.
+LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-graphics.supp} \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir "$dir" --output-on-failure -j "$(( jobs < 4 ? jobs : 4 ))" -L window

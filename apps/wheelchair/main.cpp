@@ -129,6 +129,13 @@ int main(int argc, char** argv) {
       std::string error;
       if (!window->Begin(error)) return Fail(1, error);
     }
+    // The person starts at the game's own main menu when it has screens; until then the runner
+    // stands in for them and the person drives.
+    if (window && plan.driver == wheelchair::Driver::Person && window->HasScreens()) {
+      const wheelchair::PlayResult result = window->RunMenus(stdout);
+      std::puts(wheelchair::ExitLine(result).c_str());
+      return result.exitCode;
+    }
     wheelchair::PlayRunner runner(session, std::move(plan), stdout);
     const wheelchair::PlayResult result = window ? window->Run(runner, stdout) : runner.Run();
     // A level number beyond the list is a bad command line: nothing was played.

@@ -10,6 +10,8 @@
 #include "engine/display/display.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/image/image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_service.h"
 #include "engine/window/window.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
@@ -67,6 +69,11 @@ bool WindowRun::Begin(std::string& error) {
   }
   renderer_ = std::move(renderer).value();
   engine::audio::UseSdlAudioDevice(session_.runtime().Service<engine::audio::AudioService>());
+  // The UI lays itself out for the window's picture.
+  engine::window::Window* window = window_.get();
+  session_.runtime().Service<engine::ui::UiService>().SetScreenSizeSource([window] {
+    return engine::Vector2(static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight()));
+  });
   lastClock_ = ClockSeconds();
   nextFrameAt_ = lastClock_;
   return true;
@@ -119,17 +126,57 @@ bool WindowRun::Present(std::FILE* out) {
   return keepGoing;
 }
 
-PlayResult WindowRun::Run(PlayRunner& runner, std::FILE* out) {
+bool WindowRun::Pump() {
+  window_->PumpEvents();
+  return !window_->closeRequested() && !session_.runtime().application().quitRequested;
+}
+
+bool WindowRun::HasScreens() const {
+  for (const engine::ui::Canvas* canvas : session_.runtime().world().FindObjectsOfType<engine::ui::Canvas>()) {
+    if (canvas->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+PlayResult WindowRun::RunMenus(std::FILE* out) {
   engine::Runtime& runtime = session_.runtime();
+  PlayResult result;
+  result.reason = "window_closed";
+  while (Pump()) {
+    const float seconds = NextFrameSeconds();
+    runtime.Frame(seconds);
+    ++result.frames;
+    result.simulatedSeconds += static_cast<double>(seconds);
+    if (!Present(out)) {
+      result.reason = "screenshot";
+      break;
+    }
+    Pace();
+  }
+  if (runtime.application().quitRequested && !window_->closeRequested()) result.reason = "quit";
+  return result;
+}
+
+PlayResult WindowRun::Run(PlayRunner& runner, std::FILE* out) {
   std::string reason;
   if (runner.Start()) {
     for (;;) {
-      window_->PumpEvents();
-      if (window_->closeRequested() || runtime.application().quitRequested) {
+      if (!Pump()) {
         reason = "window_closed";
         break;
       }
-      if (!runner.Step(plan_.fixedFrameTime ? plan_.frameSeconds : NextFrameSeconds())) break;
+      if (!runner.Step(plan_.fixedFrameTime ? plan_.frameSeconds : NextFrameSeconds())) {
+        // The run is over but its screenshot is still to come (a finished level's result):
+        // the game goes on to that time.
+        if (plan_.exitAfterScreenshot && !screenshotTaken_ && !plan_.screenshotFile.empty()) {
+          while (Pump()) {
+            session_.runtime().Frame(plan_.fixedFrameTime ? plan_.frameSeconds : NextFrameSeconds());
+            if (!Present(out)) break;
+            Pace();
+          }
+        }
+        break;
+      }
       if (!Present(out)) {
         reason = "screenshot";
         break;

@@ -51,6 +51,14 @@ class WindowRun {
   // Plays frames through the runner until its run is over, the window closes or the screenshot
   // ends the run. `out` receives the screenshot's JSON line.
   PlayResult Run(PlayRunner& runner, std::FILE* out);
+  // Plays the game from its main menu, where the person uses the game's own screens, until the
+  // window closes, the game quits or the screenshot ends the run.
+  PlayResult RunMenus(std::FILE* out);
+  // Whether the loaded scenes show a canvas, so the person has screens to start from.
+  bool HasScreens() const;
+  // Moves the window's events onto the game; false once the window closed or the game asked
+  // to quit.
+  bool Pump();
 
  private:
   WindowRun(GameSession& session, WindowPlan plan);
