@@ -105,9 +105,11 @@ int main(int argc, char** argv) {
 
   // A window when a display is there and none was refused; without one, headless as before.
   bool windowed = !args.headless;
+  // Said once the run is sure to go ahead (a bad level number still ends with its one message).
+  bool sayHeadless = false;
   if (windowed && !engine::window::DisplayAvailable()) {
     windowed = false;
-    std::fputs("wheelchair: no display found, running headless\n", stderr);
+    sayHeadless = true;
   }
   if (windowed && !args.driverGiven) {
     // In the window the person drives, for as long as they like.
@@ -137,7 +139,17 @@ int main(int argc, char** argv) {
       return result.exitCode;
     }
     wheelchair::PlayRunner runner(session, std::move(plan), stdout);
-    const wheelchair::PlayResult result = window ? window->Run(runner, stdout) : runner.Run();
+    wheelchair::PlayResult result;
+    if (window) {
+      result = window->Run(runner, stdout);
+    } else if (runner.Start()) {
+      if (sayHeadless) std::fputs("wheelchair: no display found, running headless\n", stderr);
+      while (runner.Step()) {
+      }
+      result = runner.Finish();
+    } else {
+      result = runner.Finish();
+    }
     // A level number beyond the list is a bad command line: nothing was played.
     if (result.exitCode == 2) return Fail(2, result.message);
     if (result.exitCode != 1) runner.ReportRecords(stderr);

@@ -126,6 +126,11 @@ bool WindowRun::Present(std::FILE* out) {
   return keepGoing;
 }
 
+void WindowRun::DrawForBench() {
+  renderer_->Render(session_.runtime(), window_->drawableWidth(), window_->drawableHeight());
+  window_->Present();
+}
+
 bool WindowRun::Pump() {
   window_->PumpEvents();
   return !window_->closeRequested() && !session_.runtime().application().quitRequested;

@@ -56,6 +56,8 @@ class WindowRun {
   PlayResult RunMenus(std::FILE* out);
   // Whether the loaded scenes show a canvas, so the person has screens to start from.
   bool HasScreens() const;
+  // Draws the frame without showing it or taking screenshots (the benchmarks time it).
+  void DrawForBench();
   // Moves the window's events onto the game; false once the window closed or the game asked
   // to quit.
   bool Pump();

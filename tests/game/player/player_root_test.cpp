@@ -57,7 +57,8 @@ TEST_F(PlayerRootTest, SpawnedTemplateIsTheInstanceWithItsPartsTagAndLayer) {
   // Seat, backrest, rider, footrest, four wheels and the fall detector's box.
   EXPECT_EQ(p.AllColliders().size(), 9u);
   EXPECT_EQ(p.AllColliders().front().get(), p.PCollider());
-  EXPECT_EQ(p.AllMeshRenderer().size(), 6u);
+  // Backrest, seat, footrest and the four tyres.
+  EXPECT_EQ(p.AllMeshRenderer().size(), 7u);
   EXPECT_EQ(p.AllSkinnedMeshRenderer().size(), 1u);
 }
 
