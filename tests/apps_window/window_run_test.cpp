@@ -40,6 +40,14 @@ Color ColourOf(const Json& asset, const std::string& property) {
 
 Json ReadJson(const std::filesystem::path& file) { return Json::parse(ReadText(file)); }
 
+// The zenith and horizon colours of an environment asset's sky material.
+std::pair<Color, Color> SkyOf(const std::string& environment) {
+  const std::filesystem::path content = WHEELCHAIR_SOURCE_CONTENT_DIR;
+  const Json look = ReadJson(content / environment);
+  const Json sky = ReadJson(content / look["fields"]["skyboxMaterial"]["path"].get<std::string>());
+  return {ColourOf(sky, "_SkyTint"), ColourOf(sky, "_HorizonColor")};
+}
+
 class WindowRunTest : public AppTest {
  protected:
   engine::Image Screenshot(const std::vector<std::string>& args, const std::filesystem::path& file) {
@@ -59,11 +67,7 @@ TEST_F(WindowRunTest, TheMainMenuOpensUnderItsSky) {
   ASSERT_EQ(menu.width, 640);
   ASSERT_EQ(menu.height, 360);
   // The main menu's look: the default environment's sky fills the top of the picture.
-  const std::filesystem::path content = WHEELCHAIR_SOURCE_CONTENT_DIR;
-  const Json look = ReadJson(content / "environments/default.asset.json");
-  const Json sky = ReadJson(content / look["fields"]["skyboxMaterial"]["path"].get<std::string>());
-  const Color zenith = ColourOf(sky, "_SkyTint");
-  const Color horizon = ColourOf(sky, "_HorizonColor");
+  const auto [zenith, horizon] = SkyOf("environments/default.asset.json");
   const Color top = menu.Pixel(320, 2);
   EXPECT_LT(std::min(Distance(top, zenith), Distance(top, horizon)), Distance(zenith, horizon) + 0.05f);
 }
@@ -72,11 +76,7 @@ TEST_F(WindowRunTest, ALevelAtThreeSecondsShowsItsSkyAndTheChair) {
   const engine::Image level =
       Screenshot({"--level", "0", "--autopilot", "--dt", "0.0166667", "--at", "3"}, Shot("level_01.png"));
   ASSERT_EQ(level.width, 640);
-  const std::filesystem::path content = WHEELCHAIR_SOURCE_CONTENT_DIR;
-  const Json look = ReadJson(content / "environments/level_01_easy.asset.json");
-  const Json sky = ReadJson(content / look["fields"]["skyboxMaterial"]["path"].get<std::string>());
-  const Color zenith = ColourOf(sky, "_SkyTint");
-  const Color horizon = ColourOf(sky, "_HorizonColor");
+  const auto [zenith, horizon] = SkyOf("environments/level_01_easy.asset.json");
   // The top rows lie on the sky's gradient from horizon to zenith.
   for (int x : {20, 320, 620}) {
     const Color c = level.Pixel(x, 1);
@@ -84,7 +84,7 @@ TEST_F(WindowRunTest, ALevelAtThreeSecondsShowsItsSkyAndTheChair) {
     EXPECT_LT(along, Distance(zenith, horizon) + 0.12f) << "column " << x;
   }
   // The chair's blue near the lower centre of the picture.
-  const Json chair = ReadJson(content / "player/materials/chair.asset.json");
+  const Json chair = ReadJson(std::filesystem::path(WHEELCHAIR_SOURCE_CONTENT_DIR) / "player/materials/chair.asset.json");
   const Color blue = ColourOf(chair, "_BaseColor");
   int chairPixels = 0;
   for (int y = 150; y < 300; ++y) {
