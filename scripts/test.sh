@@ -14,8 +14,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 jobs=${JOBS:-$(nproc)}
 env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE window
 # Mesa's software renderer; no sound card: SDL's dummy driver (the sound test picks its own).
-# The drivers' own leaks are theirs, not the game's.
+# The GL driver is unloaded before the leak check runs, so its own leaks show up as an unknown
+# module that no suppression can name: the window tests keep the address and undefined checks
+# but not the leak check, which every other test (the game's own code) still runs.
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-graphics.supp} \
+  ASAN_OPTIONS=${WINDOW_ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$dir" --output-on-failure -j "$(( jobs < 4 ? jobs : 4 ))" -L window
