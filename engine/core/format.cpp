@@ -106,7 +106,7 @@ std::string Layout(const Decimal& d, int minInt, int minDec, int maxDec, bool gr
   return out;
 }
 
-bool IsStandardSpec(std::string_view specifier) {
+bool IsStandardFormatSpecifier(std::string_view specifier) {
   if (specifier.empty()) return false;
   const char c = specifier[0];
   if (std::string_view("FfNnDdGgPpEeRr").find(c) == std::string_view::npos) return false;
@@ -279,7 +279,7 @@ std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
     n.real = *dd;
   }
   if (specifier.empty()) return FormatStandard(n, "G");
-  if (IsStandardSpec(specifier)) return FormatStandard(n, specifier);
+  if (IsStandardFormatSpecifier(specifier)) return FormatStandard(n, specifier);
   return FormatCustom(n, specifier);
 }
 

@@ -4,7 +4,7 @@
 #include "core/manager/controller_manager.h"
 #include "core/manager/enable_input_system.h"
 #include "core/manager/game_mode_enums.h"
-#include "core/manager/map_state_debug.h"
+#include "input/MapStateDebug.h"
 #include "core/manager/modular_game_manager.h"
 #include "core/scene_management/scene_loader_manager.h"
 #include "core/utils/pause_manager.h"

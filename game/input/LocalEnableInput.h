@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
-#include "core/manager/map_state_debug.h"
+#include "input/MapStateDebug.h"
 
 class LocalEnableInput : public engine::Behaviour {
  public:

@@ -3,7 +3,7 @@
 // off again when the kept game manager goes away.
 #include <vector>
 
-#include "core/manager/map_state_debug.h"
+#include "input/MapStateDebug.h"
 #include "engine/core/type_registry.h"
 
 namespace GameManager {

@@ -223,8 +223,9 @@ void BaseWheelchairController::ApplyTorque(float axis) {
 
 float BaseWheelchairController::SteerAngle(ESteerType type, float speedKmh, float forwardLimitKmh,
                                            float minSteerDegrees, float maxSteerDegrees) {
-  const float byRule =
-      maxSteerDegrees + engine::Mathf::Clamp01(Share(speedKmh, forwardLimitKmh)) * (minSteerDegrees - maxSteerDegrees);
+  // v / L with a limit of 0 grows without bound, so its share is full: the angle is minSteer.
+  const float share = forwardLimitKmh > 0.0f ? engine::Mathf::Clamp01(speedKmh / forwardLimitKmh) : 1.0f;
+  const float byRule = maxSteerDegrees + share * (minSteerDegrees - maxSteerDegrees);
   switch (type) {
     case ESteerType::New:
       return byRule;

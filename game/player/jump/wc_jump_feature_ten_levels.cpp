@@ -26,21 +26,29 @@ BaseWheelchairController* WcJumpFeatureTenLevels::Controller() const {
   return root != nullptr ? root->wcController.get() : nullptr;
 }
 
-void WcJumpFeatureTenLevels::Awake() {
-  if (player.get() == nullptr) player = GetComponent<PlayerRefTenLevels>();
-  const BaseWheelchairController* controller = Controller();
-  hasParts_ = controller != nullptr && controller->rb.get() != nullptr;
-  if (!hasParts_) {
+BaseWheelchairController* WcJumpFeatureTenLevels::DrivenController() {
+  BaseWheelchairController* controller = Controller();
+  if (controller != nullptr && controller->rb.get() != nullptr) return controller;
+  if (!missingReported_) {
+    missingReported_ = true;
     engine::LogError(engine::Format("{0} em {1}: player, wcController ou rigidbody não referenciado; o pulo fica desligado.",
                                     typeName(), gameObject().name()),
                      this);
   }
+  return nullptr;
+}
+
+void WcJumpFeatureTenLevels::Awake() {
+  if (player.get() == nullptr) player = GetComponent<PlayerRefTenLevels>();
+  hasParts_ = DrivenController() != nullptr;
 }
 
 void WcJumpFeatureTenLevels::Start() {
   if (!hasParts_) return;
+  const BaseWheelchairController* controller = DrivenController();
+  if (controller == nullptr) return;
   wheelColliders.clear();
-  for (engine::WheelCollider* wheel : Controller()->wheels.GetWheelsList()) wheelColliders.emplace_back(wheel);
+  for (engine::WheelCollider* wheel : controller->wheels.GetWheelsList()) wheelColliders.emplace_back(wheel);
 }
 
 void WcJumpFeatureTenLevels::Update() {
@@ -51,8 +59,9 @@ void WcJumpFeatureTenLevels::Update() {
 }
 
 void WcJumpFeatureTenLevels::JumpSetup() {
-  const BaseWheelchairController& controller = *Controller();
-  if (canJump && controller.isGrounded && !(controller.currentRPM <= -5.0f && !jumpBack)) {
+  const BaseWheelchairController* controller = DrivenController();
+  if (controller == nullptr) return;
+  if (canJump && controller->isGrounded && !(controller->currentRPM <= -5.0f && !jumpBack)) {
     const bool pressed = JumpPressed();
     if (pressed) JumpUp();
     isJumping = pressed;
@@ -61,14 +70,15 @@ void WcJumpFeatureTenLevels::JumpSetup() {
 }
 
 void WcJumpFeatureTenLevels::JumpUp() {
-  BaseWheelchairController& controller = *Controller();
+  BaseWheelchairController* controller = DrivenController();
+  if (controller == nullptr) return;
   engine::Vector3 direction;
-  if (!JumpLaunchDirection(controller.transform(), controller.verticalInput, jumpDirection, localUpAxis, jumpBack,
+  if (!JumpLaunchDirection(controller->transform(), controller->verticalInput, jumpDirection, localUpAxis, jumpBack,
                            direction)) {
     return;
   }
   DisableWheelsSuspension();
-  engine::Rigidbody& body = *controller.rb;
+  engine::Rigidbody& body = *controller->rb;
   if (zerarInertia) {
     body.set_velocity(direction * jumpForce);
   } else {
@@ -81,7 +91,9 @@ void WcJumpFeatureTenLevels::JumpUp() {
 
 void WcJumpFeatureTenLevels::PlaneChair() {
   if (!planeChair) return;
-  engine::Rigidbody& body = *Controller()->rb;
+  BaseWheelchairController* controller = DrivenController();
+  if (controller == nullptr) return;
+  engine::Rigidbody& body = *controller->rb;
   const engine::Quaternion current = body.rotation();
   const engine::Quaternion level = engine::Quaternion::Euler(0.0f, current.eulerAngles().y, 0.0f);
   body.MoveRotation(engine::Quaternion::Slerp(current, level, planeSmooth * engine::Time::deltaTime()));

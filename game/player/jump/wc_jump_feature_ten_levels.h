@@ -54,5 +54,9 @@ class WcJumpFeatureTenLevels : public engine::Behaviour {
 
  private:
   BaseWheelchairController* Controller() const;
+  // The controller with its rigid body, or null: the step is skipped, and the first miss (at
+  // creation, or later when a part is destroyed) is reported.
+  BaseWheelchairController* DrivenController();
   bool hasParts_ = false;
+  bool missingReported_ = false;
 };

@@ -198,6 +198,8 @@ void TenLevelsGameMode::LevelCompleted() {
   const ScoreData score = CalculateCurrentLevelScore(stats);
   if (score.IsEmpty()) {
     engine::LogError(std::string(kModeTag) + "Erro ao calcular stats do jogador");
+    // The attempt is over all the same: a fall after the finish must not count as a death.
+    ClearFallListeners();
     return;
   }
   const bool isNewRecord = UpdateCurrentLevelRecord(score);

@@ -43,7 +43,7 @@ inline SimBody& Ground(SimWorld& w, std::uint64_t id = 1, float slopeDegrees = 0
   return g;
 }
 
-struct CartSpec {
+struct CartDesign {
   float mass = 60.0f;           // kg
   float spring = 26000.0f;      // N/m
   float damper = 2250.0f;       // N s/m
@@ -76,7 +76,7 @@ struct Cart {
 // The cart's box (0.6 x 0.3 x 0.8 m) centred `height` above `at`, wheels at its corners.
 // At rest on flat ground its centre sits about 0.39 m above the ground, its centre of mass
 // 0.09 m.
-inline Cart MakeCart(SimWorld& w, Vector3 at, const CartSpec& design = {}, Quaternion rotation = Quaternion::identity(),
+inline Cart MakeCart(SimWorld& w, Vector3 at, const CartDesign& design = {}, Quaternion rotation = Quaternion::identity(),
                      float height = 0.42f, std::uint64_t firstId = 100) {
   Cart cart;
   cart.body = &w.CreateBody(BodyKind::Dynamic, {at + rotation * Vector3{0.0f, height, 0.0f}, rotation});

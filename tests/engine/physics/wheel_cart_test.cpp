@@ -16,7 +16,7 @@ TEST(WheelCart, SettlesOnFlatGroundWithinOneSecondWithoutBouncingOut) {
       SCOPED_TRACE(testing::Message() << "spring " << spring << " damper " << damper);
       SimWorld w;
       Ground(w);
-      CartSpec design;
+      CartDesign design;
       design.spring = spring;
       design.damper = damper;
       Cart cart = MakeCart(w, {}, design, Quaternion::identity(), 0.45f);  // dropped from a few cm
@@ -121,7 +121,7 @@ TEST(WheelCart, SidewaysFrictionStopsASidewaysSlide) {
 TEST(WheelCart, ZeroStiffnessGivesNoGrip) {
   SimWorld w;
   Ground(w);
-  CartSpec design;
+  CartDesign design;
   design.forward.stiffness = 0.0f;
   design.sideways.stiffness = 0.0f;
   Cart cart = MakeCart(w, {}, design);

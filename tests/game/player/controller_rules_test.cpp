@@ -69,8 +69,13 @@ TEST_F(ControllerRulesTest, SteeringAngleByRuleAndSpeed) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " at " << c.speedKmh);
     EXPECT_NEAR(BaseWheelchairController::SteerAngle(c.type, c.speedKmh, 14.0f, 40.0f, 50.0f), c.expected, 1e-3f);
   }
-  // A zero limit gives no speed share rather than NaN.
-  EXPECT_FLOAT_EQ(BaseWheelchairController::SteerAngle(ESteerType::New, 5.0f, 0.0f, 40.0f, 50.0f), 50.0f);
+  // A zero limit counts as reached at any speed, standing still too: the full share, minSteer.
+  for (const ESteerType type : {ESteerType::New, ESteerType::Old}) {
+    for (const float speed : {0.0f, 5.0f}) {
+      EXPECT_FLOAT_EQ(BaseWheelchairController::SteerAngle(type, speed, 0.0f, 40.0f, 50.0f), 40.0f)
+          << static_cast<int>(type) << " at " << speed;
+    }
+  }
 }
 
 struct AntiRollCase {

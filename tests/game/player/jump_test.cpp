@@ -117,5 +117,24 @@ TEST_F(JumpTest, AirControlPushesSidewaysAlongTheCameraOnlyInTheAir) {
   EXPECT_LT(p.rb->velocity().x, 3.0f);
 }
 
+TEST_F(JumpTest, APlayerLostAfterCreationIsReportedOnceAndEveryStepIsSkipped) {
+  FlatGround();
+  PlayerRefTenLevels& p = Spawn();
+  WcJumpFeatureTenLevels& jump = *p.jumpFeature;
+  int jumps = 0;
+  jump.OnJump.AddListener([&] { ++jumps; });
+  Step(60);
+  jump.player = nullptr;  // no controller, no rigid body
+  jump.isJumping = true;  // the levelling step runs every frame too
+  Tap("<Keyboard>/space");
+  Step(10);
+  jump.JumpUp();
+  jump.PlaneChair();
+  EXPECT_EQ(jumps, 0);
+  EXPECT_EQ(log().Count("WcJumpFeatureTenLevels em " + p.gameObject().name() +
+                        ": player, wcController ou rigidbody não referenciado; o pulo fica desligado."),
+            1);
+}
+
 }  // namespace
 }  // namespace player_test

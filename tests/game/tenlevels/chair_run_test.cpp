@@ -127,4 +127,19 @@ TEST_F(ChairRunTest, AFallAfterTheFinishReachesNobody) {
   EXPECT_EQ(Totals(mode, 0, ETenLevelsDifficulty::Easy).Falls(), 0);
 }
 
+TEST_F(ChairRunTest, AFinishThatCannotBeGradedStillStopsTheFallListeners) {
+  TenLevelsGameMode& mode = CreateChairMode();
+  PlayLevel(0, ETenLevelsDifficulty::Easy);
+  RunFor(0.5);
+  mode.mainLevelsList[0].difficultyScores.clear();  // no calculator for the run
+  events.clear();
+  mode.LevelCompleted();
+  EXPECT_TRUE(log().HasText("<color=orange>[TenLevelsGameMode]</color> Erro ao calcular stats do jogador"));
+  EXPECT_TRUE(events.empty());
+  mode.PlayerRefTenLevels()->transform().SetPosition({0.0f, -20.0f, 0.0f});
+  RunFor(0.5);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(mode.AttemptEndedByDeath());
+}
+
 }  // namespace

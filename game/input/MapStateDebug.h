@@ -1,5 +1,6 @@
 #pragma once
-// One input map's state as the inspector shows it; no code fills these.
+// One input map's state as the inspector shows it (the input enablers hold a list); no code
+// fills these.
 #include <string>
 
 #include "engine/core/type_registry.h"
