@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/fatal.h"
+
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
@@ -33,7 +35,12 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::Current() { return g_current; }
 
-Runtime& Runtime::Get() { return *g_current; }
+Runtime& Runtime::Get() {
+  if (g_current == nullptr) [[unlikely]] {
+    FatalError("Runtime::Get() with no current runtime (create an engine::Runtime first, or test Runtime::Current())");
+  }
+  return *g_current;
+}
 
 int Runtime::AddPhaseCallback(FramePhase phase, std::function<void()> callback) {
   const int id = nextCallbackId_++;

@@ -87,7 +87,7 @@ void SimBody::Build() {
       }
     }
     if (shape == nullptr) {
-      compound_ = new btCompoundShape(true, static_cast<int>(parts_.size()));
+      compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(parts_.size()));
       for (size_t i = 0; i < parts_.size(); ++i) {
         const PartDesc& p = parts_[i];
         if (p.isTrigger) continue;
@@ -98,12 +98,12 @@ void SimBody::Build() {
         childPart_.push_back(static_cast<int>(i));
         childShapes_.push_back(std::move(built));
       }
-      shape = compound_;
+      shape = compound_.get();
     }
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape, btVector3(0, 0, 0));
     info.m_startWorldTransform = ToBt(CenterFrame(origin));
     info.m_friction = kFriction;
-    rigid_ = new btRigidBody(info);
+    rigid_ = std::make_unique<btRigidBody>(info);
     rigid_->setUserPointer(this);
     rigid_->setUserIndex(tag);
     rigid_->setUserIndex2(layer_);
@@ -113,7 +113,7 @@ void SimBody::Build() {
     ApplyMassToBullet();
     ApplySleepToBullet();
     dampedForStep_ = -1.0f;
-    dw.addRigidBody(rigid_);
+    dw.addRigidBody(rigid_.get());
     SetContinuous(continuous_);
   }
 
@@ -181,12 +181,10 @@ void SimBody::Unbuild() {
   standalones_.clear();
   if (rigid_ != nullptr) {
     staticPose_ = pose();
-    dw.removeRigidBody(rigid_);
-    delete rigid_;
-    rigid_ = nullptr;
+    dw.removeRigidBody(rigid_.get());
+    rigid_.reset();
   }
-  delete compound_;
-  compound_ = nullptr;
+  compound_.reset();
   childShapes_.clear();
   childPart_.clear();
   concaveChildren_.clear();
@@ -591,7 +589,7 @@ void SimBody::SyncStandalones() {
 
 void SimBody::RefreshAabbs() {
   btDiscreteDynamicsWorld& dw = world_.dynamics();
-  if (rigid_ != nullptr) dw.updateSingleAabb(rigid_);
+  if (rigid_ != nullptr) dw.updateSingleAabb(rigid_.get());
   for (Standalone& s : standalones_) dw.updateSingleAabb(s.object.get());
 }
 

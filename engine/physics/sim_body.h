@@ -7,6 +7,7 @@
 // of mass, so the centre of mass can move without moving the body. Triggers are separate
 // no-response objects that follow the body. A static body keeps each collider on its own.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -166,8 +167,8 @@ class SimBody {
 
   Vector3 force_, torque_, impulse_, angularImpulse_;  // N, N m, N s, N m s
 
-  btCompoundShape* compound_ = nullptr;  // owned
-  btRigidBody* rigid_ = nullptr;         // owned
+  std::unique_ptr<btCompoundShape> compound_;
+  std::unique_ptr<btRigidBody> rigid_;
   std::vector<BuiltShape> childShapes_;
   std::vector<int> childPart_;       // compound child -> part index
   std::vector<int> concaveChildren_;  // compound children that are triangle meshes

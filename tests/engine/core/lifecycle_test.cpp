@@ -169,6 +169,22 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterImmediateDestroy) {
   EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake", "G.OnEnable", "G.OnDisable", "G.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, DereferencingAnEmptyRefAbortsNamingTheType) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto& go = engine::CreateGameObject("G");
+  engine::Ref<Recorder> destroyed(&go.AddComponent<Recorder>());
+  engine::DestroyImmediate(&go);
+  const engine::Ref<engine::GameObject> unset;
+  EXPECT_DEATH((void)destroyed->name(), "dereferenced an empty Ref<\\(anonymous namespace\\)::Recorder>");
+  EXPECT_DEATH((void)(*unset).name(), "dereferenced an empty Ref<engine::GameObject>");
+}
+
+TEST(RuntimeAccess, GetWithoutACurrentRuntimeAbortsWithAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(engine::Runtime::Current(), nullptr);
+  EXPECT_DEATH((void)engine::Runtime::Get(), "Runtime::Get\\(\\) with no current runtime");
+}
+
 TEST_F(LifecycleTest, FindByTypeIncludesInactiveOnlyOnRequest) {
   auto& a = engine::CreateGameObject("A");
   a.AddComponent<Recorder>();

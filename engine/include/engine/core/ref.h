@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/fatal.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -42,13 +43,21 @@ class Ref : public RefBase {
     Object* o = GetObject();
     return o != nullptr ? static_cast<T*>(o) : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Both fail loudly on an empty ref (see engine/core/fatal.h); get() is the null-tolerant read.
+  T* operator->() const { return &Checked(); }
+  T& operator*() const { return Checked(); }
   explicit operator bool() const { return get() != nullptr; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+ private:
+  T& Checked() const {
+    T* target = get();
+    if (target == nullptr) [[unlikely]] detail::FailEmptyRef(typeid(T));
+    return *target;
+  }
 };
 
 }  // namespace engine

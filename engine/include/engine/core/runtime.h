@@ -60,7 +60,7 @@ class Runtime {
 
   // The runtime most recently created and still alive.
   static Runtime* Current();
-  static Runtime& Get();  // Current(), which must exist
+  static Runtime& Get();  // Current(), which must exist: without one the process aborts with a message
 
   World& world() { return *world_; }
   TimeState& time() { return time_; }
