@@ -83,8 +83,8 @@ void BM_LoadGeneratedScene(benchmark::State& state) {
   const std::filesystem::path folder = WriteContent();
   engine::Runtime runtime;
   auto& scenes = runtime.Service<engine::SceneService>();
-  if (auto e = scenes.UseContent(folder)) {
-    state.SkipWithError(e->ToString().c_str());
+  if (engine::Status used = scenes.UseContent(folder); !used) {
+    state.SkipWithError(used.message().c_str());
     return;
   }
   for (auto _ : state) {

@@ -20,11 +20,11 @@ void CheckWhatTheGameNeeds(const std::filesystem::path& folder, engine::ContentC
     report.errors.push_back({InputContent::kRelativePath, {}, {}, {},
                              "the game's input actions are missing: the file " + input.problem});
   }
-  engine::BuildSettings build;
-  if (engine::ReadBuildSettings(folder, build)) return;  // its fault is reported already
-  if (build.scenes.size() < 2) {
+  const engine::Result<engine::BuildSettings> build = engine::ReadBuildSettings(folder);
+  if (!build) return;  // its fault is reported already
+  if (build.value().scenes.size() < 2) {
     report.errors.push_back({engine::kBuildSettingsFile, {}, {}, {},
-                             "the build lists " + std::to_string(build.scenes.size()) +
+                             "the build lists " + std::to_string(build.value().scenes.size()) +
                                  " scene(s); the game needs the main menu first and at least one level after it"});
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
 
 namespace engine::audio {
 namespace {

@@ -1,11 +1,13 @@
 #include "engine/audio/audio_mixer.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
 
 namespace engine::audio {
 
@@ -194,32 +196,36 @@ float AudioMixer::GroupGain(const AudioMixerGroup& group) const {
 
 namespace engine {
 
-std::optional<std::string> FieldTraits<Ref<audio::AudioMixerGroup>>::Read(Ref<audio::AudioMixerGroup>& v,
-                                                                          const Json& j, ReadContext& ctx) {
+Status FieldTraits<Ref<audio::AudioMixerGroup>>::Read(Ref<audio::AudioMixerGroup>& v, const Json& j, ReadContext& ctx) {
   if (j.is_null()) {
     v.Reset();
-    return std::nullopt;
+    return Status::Ok();
   }
   if (!j.is_object() || !j.contains("mixer") || !j.contains("group") || !j["group"].is_string()) {
-    return "expected {\"mixer\": <mixer asset>, \"group\": \"<name>\"}, got " + detail::JsonKindName(j);
+    return Status::Fail("expected {\"mixer\": <mixer asset>, \"group\": \"<name>\"}, got " + detail::JsonKindName(j));
   }
-  Object* found = nullptr;
   const RefTarget wanted{RefTarget::Kind::Asset, &TypeOf<audio::AudioMixer>()};
-  if (auto e = ctx.ResolveReference(j["mixer"], wanted, found)) return ".mixer: " + *e;
-  auto* mixer = dynamic_cast<audio::AudioMixer*>(found);
-  if (mixer == nullptr) return ".mixer: expected an AudioMixer";
+  Result<Object*> found = ctx.ResolveReference(j["mixer"], wanted);
+  if (!found) return Status::Fail(".mixer: " + found.message());
+  auto* mixer = dynamic_cast<audio::AudioMixer*>(found.value());
+  if (mixer == nullptr) return Status::Fail(".mixer: expected an AudioMixer");
   const std::string groupName = j["group"].get<std::string>();
   audio::AudioMixerGroup* group = mixer->FindGroup(groupName);
-  if (group == nullptr) return ".group: the mixer has no group '" + groupName + "'";
+  if (group == nullptr) return Status::Fail(".group: the mixer has no group '" + groupName + "'");
   v = Ref<audio::AudioMixerGroup>(group);
-  return std::nullopt;
+  return Status::Ok();
 }
 
-Json FieldTraits<Ref<audio::AudioMixerGroup>>::Write(const Ref<audio::AudioMixerGroup>& v, const ReadContext* ctx) {
+void FieldTraits<Ref<audio::AudioMixerGroup>>::Write(const Ref<audio::AudioMixerGroup>& v, const ReadContext* ctx,
+                                                     Json& out) {
   const audio::AudioMixerGroup* group = v.get();
-  if (group == nullptr) return nullptr;
-  return Json{{"mixer", ctx != nullptr ? ctx->WriteReference(&group->audioMixer()) : Json(nullptr)},
-              {"group", group->name()}};
+  if (group == nullptr) {
+    out = nullptr;
+    return;
+  }
+  Json mixer;
+  if (ctx != nullptr) ctx->WriteReference(&group->audioMixer(), mixer);
+  out = Json{{"mixer", std::move(mixer)}, {"group", group->name()}};
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 #include "engine/core/layers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 
@@ -49,22 +52,26 @@ std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) 
   return Runtime::Get().layers().GetMask(names);
 }
 
-std::optional<std::string> FieldTraits<LayerMask>::Read(LayerMask& v, const Json& j, ReadContext&) {
+Status FieldTraits<LayerMask>::Read(LayerMask& v, const Json& j, ReadContext&) {
   if (j.is_number_integer()) {
     v.value = static_cast<std::uint32_t>(j.get<std::int64_t>());
-    return std::nullopt;
+    return Status::Ok();
   }
-  if (!j.is_array()) return "expected LayerMask (a number or a list of layer names), got " + detail::JsonKindName(j);
+  if (!j.is_array()) {
+    return Status::Fail("expected LayerMask (a number or a list of layer names), got " + detail::JsonKindName(j));
+  }
   Runtime* runtime = Runtime::Current();
   std::uint32_t mask = 0;
   for (const auto& item : j) {
-    if (!item.is_string()) return "expected a layer name, got " + detail::JsonKindName(item);
+    if (!item.is_string()) return Status::Fail("expected a layer name, got " + detail::JsonKindName(item));
     const int layer = runtime != nullptr ? runtime->layers().NameToLayer(item.get<std::string>()) : -1;
-    if (layer < 0) return "unknown layer '" + item.get<std::string>() + "'";
+    if (layer < 0) return Status::Fail("unknown layer '" + item.get<std::string>() + "'");
     mask |= 1u << layer;
   }
   v.value = mask;
-  return std::nullopt;
+  return Status::Ok();
 }
+
+void FieldTraits<LayerMask>::Write(const LayerMask& v, const ReadContext*, Json& out) { out = v.value; }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -69,10 +70,14 @@ void TypeRegistry::IndexName(TypeInfo& info) {
   if (std::find(same.begin(), same.end(), &info) == same.end()) same.push_back(&info);
 }
 
-std::optional<std::string> NoReferencesContext::ResolveReference(const Json& value, const RefTarget&, Object*& out) {
+void ReadContext::WriteReference(const Object* object, Json& out) const {
+  (void)object;
   out = nullptr;
-  if (value.is_null()) return std::nullopt;
-  return "references cannot be read here";
+}
+
+Result<Object*> NoReferencesContext::ResolveReference(const Json& value, const RefTarget&) {
+  if (value.is_null()) return static_cast<Object*>(nullptr);
+  return Result<Object*>::Fail("references cannot be read here");
 }
 
 bool InvokeOperation(Object& target, std::string_view operation, const Json* arg) {
@@ -82,8 +87,8 @@ bool InvokeOperation(Object& target, std::string_view operation, const Json* arg
     LogError(Format("{0} has no operation '{1}'", target.typeName(), operation), &target);
     return false;
   }
-  if (auto e = op->invoke(target, arg)) {
-    LogError(Format("Operation '{0}': {1}", operation, *e), &target);
+  if (Status done = op->invoke(target, arg); !done) {
+    LogError(Format("Operation '{0}': {1}", operation, done.message()), &target);
     return false;
   }
   return true;
@@ -105,45 +110,123 @@ std::string JsonKindName(const Json& j) {
   }
 }
 
-std::optional<std::string> ExpectNumber(const Json& j, const char* typeName) {
-  if (!j.is_number()) return std::string("expected ") + typeName + ", got " + JsonKindName(j);
-  return std::nullopt;
+bool IsNull(const Json& j) { return j.is_null(); }
+void WriteNull(Json& out) { out = nullptr; }
+
+Result<IntegerReading> ReadInteger(const Json& j, double min, double max) {
+  double d = 0.0;
+  if (j.is_number_integer()) {
+    d = j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>()) : static_cast<double>(j.get<std::int64_t>());
+  } else if (j.is_number_float()) {
+    d = j.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) return Result<IntegerReading>::Fail("expected int, got float");
+  } else {
+    return Result<IntegerReading>::Fail("expected int, got " + JsonKindName(j));
+  }
+  if (d < min || d > max) return Result<IntegerReading>::Fail("int out of range");
+  IntegerReading out;
+  if (j.is_number_unsigned()) {
+    out.asUnsigned = j.get<std::uint64_t>();
+    out.asSigned = static_cast<std::int64_t>(out.asUnsigned);
+  } else if (j.is_number_integer()) {
+    out.asSigned = j.get<std::int64_t>();
+    out.asUnsigned = static_cast<std::uint64_t>(out.asSigned);
+  } else if (d < 0.0) {  // a whole float in the member's range
+    out.asSigned = static_cast<std::int64_t>(d);
+    out.asUnsigned = static_cast<std::uint64_t>(out.asSigned);
+  } else {
+    out.asUnsigned = static_cast<std::uint64_t>(d);
+    out.asSigned = static_cast<std::int64_t>(out.asUnsigned);
+  }
+  return out;
 }
 
-std::optional<std::string> ReadFloats(const Json& j, float* out, int count, const char* typeName) {
+void WriteInteger(std::int64_t value, Json& out) { out = value; }
+void WriteUnsigned(std::uint64_t value, Json& out) { out = value; }
+
+Result<std::int64_t> ReadEnum(const Json& j, const EnumInfo* info, const std::string& typeName) {
+  if (j.is_string()) {
+    const std::string& name = j.get_ref<const std::string&>();
+    if (info != nullptr) {
+      if (const EnumMember* member = info->FindName(name)) return member->value;
+    }
+    return Result<std::int64_t>::Fail("'" + name + "' is not a member of " + typeName);
+  }
+  if (j.is_number_integer()) return j.get<std::int64_t>();
+  return Result<std::int64_t>::Fail("expected " + typeName + " name, got " + JsonKindName(j));
+}
+
+void WriteEnum(const EnumInfo* info, std::int64_t value, Json& out) {
+  if (info == nullptr) {
+    out = value;
+    return;
+  }
+  const EnumMember* member = info->FindValue(value);
+  out = member != nullptr ? member->name : std::to_string(value);
+}
+
+Result<size_t> ReadArraySize(const Json& j, const std::string& typeName) {
+  if (!j.is_array()) return Result<size_t>::Fail("expected " + typeName + " (an array), got " + JsonKindName(j));
+  return j.size();
+}
+
+const Json& ArrayElement(const Json& array, size_t index) { return array[index]; }
+
+void MakeArray(Json& out, size_t size) {
+  out = Json::array();
+  for (size_t i = 0; i < size; ++i) out.push_back(nullptr);
+}
+
+Json& ArrayElement(Json& array, size_t index) { return array[index]; }
+
+Status ElementFault(size_t index, const Status& fault) {
+  const std::string& e = fault.message();
+  return Status::Fail("[" + std::to_string(index) + "]" + (e.starts_with("[") || e.starts_with(".") ? "" : ": ") + e);
+}
+
+namespace {
+
+Status ExpectNumber(const Json& j, const char* typeName) {
+  if (!j.is_number()) return Status::Fail(std::string("expected ") + typeName + ", got " + JsonKindName(j));
+  return Status::Ok();
+}
+
+Status ReadFloats(const Json& j, float* out, int count, const char* typeName) {
   if (!j.is_array() || static_cast<int>(j.size()) != count) {
-    return Format("expected {0} (an array of {1} numbers), got {2}", typeName, count, JsonKindName(j));
+    return Status::Fail(Format("expected {0} (an array of {1} numbers), got {2}", typeName, count, JsonKindName(j)));
   }
   for (int i = 0; i < count; ++i) {
     if (!j[static_cast<size_t>(i)].is_number()) {
-      return Format("expected {0} (an array of {1} numbers), element {2} is {3}", typeName, count, i,
-                    JsonKindName(j[static_cast<size_t>(i)]));
+      return Status::Fail(Format("expected {0} (an array of {1} numbers), element {2} is {3}", typeName, count, i,
+                                 JsonKindName(j[static_cast<size_t>(i)])));
     }
     const double d = j[static_cast<size_t>(i)].get<double>();
     if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-      return Format("{0}: element {1} is out of range", typeName, i);
+      return Status::Fail(Format("{0}: element {1} is out of range", typeName, i));
     }
     out[i] = static_cast<float>(d);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<std::string> ReadFields(const TypeInfo& type, void* owner, const Json& j, ReadContext& ctx) {
-  if (!j.is_object()) return "expected " + type.name + " (an object), got " + JsonKindName(j);
+}  // namespace
+
+Status ReadFields(const TypeInfo& type, void* owner, const Json& j, ReadContext& ctx) {
+  if (!j.is_object()) return Status::Fail("expected " + type.name + " (an object), got " + JsonKindName(j));
   for (const auto& [key, value] : j.items()) {
     const FieldInfo* field = type.FindField(key);
-    if (field == nullptr) return "." + key + ": unknown field of " + type.name;
-    if (auto e = field->type->read(field->address(owner), value, ctx)) {
-      return "." + key + ((e->starts_with(".") || e->starts_with("[")) ? *e : ": " + *e);
+    if (field == nullptr) return Status::Fail("." + key + ": unknown field of " + type.name);
+    if (Status read = field->type->read(field->address(owner), value, ctx); !read) {
+      const std::string& e = read.message();
+      return Status::Fail("." + key + ((e.starts_with(".") || e.starts_with("[")) ? e : ": " + e));
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-Json WriteFields(const TypeInfo& type, void* owner, const ReadContext* ctx) {
-  Json out = Json::object();
-  for (const FieldInfo& f : type.fields) out[f.name] = f.type->write(f.address(owner), ctx);
-  return out;
+void WriteFields(const TypeInfo& type, void* owner, const ReadContext* ctx, Json& out) {
+  out = Json::object();
+  for (const FieldInfo& f : type.fields) f.type->write(f.address(owner), ctx, out[f.name]);
 }
 
 void CopyFields(const TypeInfo& type, void* dst, const void* src) {
@@ -179,22 +262,85 @@ std::string SimpleTypeName(const std::type_info& type) {
 
 }  // namespace detail
 
-std::optional<std::string> FieldTraits<Quaternion>::Read(Quaternion& v, const Json& j, ReadContext&) {
-  if (j.is_array() && j.size() == 3) {
-    float f[3];
-    if (auto e = detail::ReadFloats(j, f, 3, "Quaternion")) return e;
-    v = Quaternion::Euler(f[0], f[1], f[2]);
-    return std::nullopt;
+Status FieldTraits<bool>::Read(bool& v, const Json& j, ReadContext&) {
+  if (!j.is_boolean()) return Status::Fail("expected bool, got " + detail::JsonKindName(j));
+  v = j.get<bool>();
+  return Status::Ok();
+}
+void FieldTraits<bool>::Write(const bool& v, const ReadContext*, Json& out) { out = v; }
+
+Status FieldTraits<float>::Read(float& v, const Json& j, ReadContext&) {
+  if (Status number = detail::ExpectNumber(j, "float"); !number) return number;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    return Status::Fail("float out of range");
   }
-  float f[4];
-  if (auto e = detail::ReadFloats(j, f, 4, "Quaternion")) {
-    return "expected Quaternion (Euler degrees [x, y, z] or [x, y, z, w]), got " + detail::JsonKindName(j);
-  }
-  v = Quaternion::Normalize({f[0], f[1], f[2], f[3]});
-  return std::nullopt;
+  v = static_cast<float>(d);
+  return Status::Ok();
+}
+void FieldTraits<float>::Write(const float& v, const ReadContext*, Json& out) { out = v; }
+
+Status FieldTraits<double>::Read(double& v, const Json& j, ReadContext&) {
+  if (Status number = detail::ExpectNumber(j, "double"); !number) return number;
+  v = j.get<double>();
+  return Status::Ok();
+}
+void FieldTraits<double>::Write(const double& v, const ReadContext*, Json& out) { out = v; }
+
+Status FieldTraits<std::string>::Read(std::string& v, const Json& j, ReadContext&) {
+  if (!j.is_string()) return Status::Fail("expected string, got " + detail::JsonKindName(j));
+  v = j.get<std::string>();
+  return Status::Ok();
+}
+void FieldTraits<std::string>::Write(const std::string& v, const ReadContext*, Json& out) { out = v; }
+
+Status FieldTraits<Vector2>::Read(Vector2& v, const Json& j, ReadContext&) {
+  float f[2];
+  if (Status read = detail::ReadFloats(j, f, 2, "Vector2"); !read) return read;
+  v = {f[0], f[1]};
+  return Status::Ok();
+}
+void FieldTraits<Vector2>::Write(const Vector2& v, const ReadContext*, Json& out) { out = Json::array({v.x, v.y}); }
+
+Status FieldTraits<Vector3>::Read(Vector3& v, const Json& j, ReadContext&) {
+  float f[3];
+  if (Status read = detail::ReadFloats(j, f, 3, "Vector3"); !read) return read;
+  v = {f[0], f[1], f[2]};
+  return Status::Ok();
+}
+void FieldTraits<Vector3>::Write(const Vector3& v, const ReadContext*, Json& out) {
+  out = Json::array({v.x, v.y, v.z});
 }
 
-std::optional<std::string> FieldTraits<Color>::Read(Color& v, const Json& j, ReadContext&) {
+Status FieldTraits<Vector4>::Read(Vector4& v, const Json& j, ReadContext&) {
+  float f[4];
+  if (Status read = detail::ReadFloats(j, f, 4, "Vector4"); !read) return read;
+  v = {f[0], f[1], f[2], f[3]};
+  return Status::Ok();
+}
+void FieldTraits<Vector4>::Write(const Vector4& v, const ReadContext*, Json& out) {
+  out = Json::array({v.x, v.y, v.z, v.w});
+}
+
+Status FieldTraits<Quaternion>::Read(Quaternion& v, const Json& j, ReadContext&) {
+  if (j.is_array() && j.size() == 3) {
+    float f[3];
+    if (Status read = detail::ReadFloats(j, f, 3, "Quaternion"); !read) return read;
+    v = Quaternion::Euler(f[0], f[1], f[2]);
+    return Status::Ok();
+  }
+  float f[4];
+  if (!detail::ReadFloats(j, f, 4, "Quaternion")) {
+    return Status::Fail("expected Quaternion (Euler degrees [x, y, z] or [x, y, z, w]), got " + detail::JsonKindName(j));
+  }
+  v = Quaternion::Normalize({f[0], f[1], f[2], f[3]});
+  return Status::Ok();
+}
+void FieldTraits<Quaternion>::Write(const Quaternion& v, const ReadContext*, Json& out) {
+  out = Json::array({v.x, v.y, v.z, v.w});
+}
+
+Status FieldTraits<Color>::Read(Color& v, const Json& j, ReadContext&) {
   if (j.is_string()) {
     const std::string s = j.get<std::string>();
     if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
@@ -209,21 +355,26 @@ std::optional<std::string> FieldTraits<Color>::Read(Color& v, const Json& j, Rea
       if (ok) {
         v = {static_cast<float>(values[0]) / 255.0f, static_cast<float>(values[1]) / 255.0f,
              static_cast<float>(values[2]) / 255.0f, static_cast<float>(values[3]) / 255.0f};
-        return std::nullopt;
+        return Status::Ok();
       }
     }
-    return "expected Color ('#RRGGBB' or [r, g, b, a]), got '" + s + "'";
+    return Status::Fail("expected Color ('#RRGGBB' or [r, g, b, a]), got '" + s + "'");
   }
   if (j.is_array() && j.size() == 3) {
     float f[3];
-    if (auto e = detail::ReadFloats(j, f, 3, "Color")) return e;
+    if (Status read = detail::ReadFloats(j, f, 3, "Color"); !read) return read;
     v = {f[0], f[1], f[2], 1.0f};
-    return std::nullopt;
+    return Status::Ok();
   }
   float f[4];
-  if (auto e = detail::ReadFloats(j, f, 4, "Color")) return "expected Color ([r, g, b, a] or '#RRGGBB'), got " + detail::JsonKindName(j);
+  if (!detail::ReadFloats(j, f, 4, "Color")) {
+    return Status::Fail("expected Color ([r, g, b, a] or '#RRGGBB'), got " + detail::JsonKindName(j));
+  }
   v = {f[0], f[1], f[2], f[3]};
-  return std::nullopt;
+  return Status::Ok();
+}
+void FieldTraits<Color>::Write(const Color& v, const ReadContext*, Json& out) {
+  out = Json::array({v.r, v.g, v.b, v.a});
 }
 
 }  // namespace engine

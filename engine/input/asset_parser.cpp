@@ -5,12 +5,19 @@
 
 #include "engine/core/json_nesting.h"
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 #include "engine/input/input_system.h"
 
 namespace engine::input {
 
 using Json = nlohmann::json;
+
+namespace {
+// A fault found while parsing; it unwinds the parser only and comes back from FromJson as a
+// failed result.
+struct AssetFault {
+  std::string message;
+};
+}  // namespace
 
 class AssetParser {
  public:
@@ -53,7 +60,7 @@ class AssetParser {
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     std::string text = source_;
     if (!where.empty()) text += (text.empty() ? "" : ": ") + where;
-    throw InputAssetError(text + (text.empty() ? "" : ": ") + what);
+    throw AssetFault{text + (text.empty() ? "" : ": ") + what};
   }
 
   std::string String(const Json& object, const char* key, const std::string& where, bool required = false) const {
@@ -212,8 +219,15 @@ class AssetParser {
   InputComposite compositeDef_;
 };
 
-std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view sourceName) {
-  return AssetParser(sourceName).Parse(text);
+Result<std::shared_ptr<InputActionAsset>> InputActionAsset::FromJson(std::string_view text, std::string_view sourceName) {
+  try {
+    return AssetParser(sourceName).Parse(text);
+  } catch (const AssetFault& fault) {
+    return Result<std::shared_ptr<InputActionAsset>>::Fail(fault.message);
+  } catch (const Json::exception& e) {  // a value the checks let through that the library refuses
+    const std::string source(sourceName);
+    return Result<std::shared_ptr<InputActionAsset>>::Fail(source + (source.empty() ? "" : ": ") + e.what());
+  }
 }
 
 }  // namespace engine::input

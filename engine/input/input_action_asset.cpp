@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/input_error.h"
 #include "engine/input/input_system.h"
 
 namespace engine::input {
@@ -28,33 +27,37 @@ std::vector<const InputBinding*> InputActionAsset::bindings() const {
   return out;
 }
 
-InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId, bool throwIfNotFound) const {
+InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId) const {
   for (InputActionMap* map : mapViews_) {
     if (EqualsIgnoreCase(map->name(), nameOrId)) return map;
   }
   for (InputActionMap* map : mapViews_) {
     if (IdMatches(map->id(), nameOrId)) return map;
   }
-  if (throwIfNotFound) {
-    throw InputNotFoundError("Cannot find action map '" + std::string(nameOrId) + "' in '" + name_ + "'");
-  }
   return nullptr;
 }
 
-InputAction* InputActionAsset::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
+Result<InputActionMap*> InputActionAsset::RequireActionMap(std::string_view nameOrId) const {
+  if (InputActionMap* map = FindActionMap(nameOrId)) return map;
+  return Result<InputActionMap*>::Fail("Cannot find action map '" + std::string(nameOrId) + "' in '" + name_ + "'");
+}
+
+InputAction* InputActionAsset::FindAction(std::string_view nameOrId) const {
   const auto slash = nameOrId.find('/');
   if (slash != std::string_view::npos) {
-    const InputActionMap* map = FindActionMap(nameOrId.substr(0, slash), false);
+    const InputActionMap* map = FindActionMap(nameOrId.substr(0, slash));
     if (InputAction* action = map != nullptr ? map->FindAction(nameOrId.substr(slash + 1)) : nullptr) return action;
   } else {
     for (const InputActionMap* map : mapViews_) {
       if (InputAction* action = map->FindAction(nameOrId)) return action;
     }
   }
-  if (throwIfNotFound) {
-    throw InputNotFoundError("Cannot find action '" + std::string(nameOrId) + "' in '" + name_ + "'");
-  }
   return nullptr;
+}
+
+Result<InputAction*> InputActionAsset::RequireAction(std::string_view nameOrId) const {
+  if (InputAction* action = FindAction(nameOrId)) return action;
+  return Result<InputAction*>::Fail("Cannot find action '" + std::string(nameOrId) + "' in '" + name_ + "'");
 }
 
 int InputActionAsset::FindBinding(const InputBindingMask& mask, InputAction*& action) const {

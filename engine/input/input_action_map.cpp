@@ -1,7 +1,6 @@
 #include "engine/input/input_action_map.h"
 
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 
 namespace engine::input {
 
@@ -26,17 +25,19 @@ InputAction& InputActionMap::AddAction(std::unique_ptr<InputAction> action) {
   return *actions_.back();
 }
 
-InputAction* InputActionMap::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
+InputAction* InputActionMap::FindAction(std::string_view nameOrId) const {
   for (InputAction* action : actionViews_) {
     if (EqualsIgnoreCase(action->name(), nameOrId)) return action;
   }
   for (InputAction* action : actionViews_) {
     if (IdMatches(action->id(), nameOrId)) return action;
   }
-  if (throwIfNotFound) {
-    throw InputNotFoundError("Cannot find action '" + std::string(nameOrId) + "' in map '" + name_ + "'");
-  }
   return nullptr;
+}
+
+Result<InputAction*> InputActionMap::RequireAction(std::string_view nameOrId) const {
+  if (InputAction* action = FindAction(nameOrId)) return action;
+  return Result<InputAction*>::Fail("Cannot find action '" + std::string(nameOrId) + "' in map '" + name_ + "'");
 }
 
 void InputActionMap::Resolve() {

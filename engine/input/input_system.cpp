@@ -79,9 +79,9 @@ InputDevice* InputSystem::FindDevice(int deviceId) const {
   return nullptr;
 }
 
-std::shared_ptr<InputActionAsset> InputSystem::LoadAsset(std::string_view json, std::string_view sourceName) {
-  auto asset = InputActionAsset::FromJson(json, sourceName);
-  AddAsset(asset);
+Result<std::shared_ptr<InputActionAsset>> InputSystem::LoadAsset(std::string_view json, std::string_view sourceName) {
+  Result<std::shared_ptr<InputActionAsset>> asset = InputActionAsset::FromJson(json, sourceName);
+  if (asset) AddAsset(asset.value());
   return asset;
 }
 

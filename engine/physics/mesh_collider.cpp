@@ -1,5 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 
+#include "engine/core/type_registry.h"
+
 namespace engine {
 
 void MeshCollider::set_sharedMesh(CollisionMesh* mesh) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"

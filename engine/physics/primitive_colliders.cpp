@@ -1,5 +1,6 @@
 // Box, sphere and capsule colliders: their values, and a rebuild request when one changes.
 #include "engine/physics/box_collider.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "physics_service.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "physics_service.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/type_registry.h"
+
 namespace engine {
 
 float WheelFrictionCurve::Evaluate(float slip) const {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/type_registry.h"
+
 namespace engine {
 
 namespace {
@@ -72,6 +74,16 @@ void Material::AddColorProperty(std::string propertyName, Color value) {
     return;
   }
   colors.push_back({std::move(propertyName), value});
+}
+
+void MaterialColorProperty::Reflect(TypeBuilder<MaterialColorProperty>& t) {
+  t.Field("name", &MaterialColorProperty::name);
+  t.Field("value", &MaterialColorProperty::value);
+}
+
+void Material::Reflect(TypeBuilder<Material>& t) {
+  t.Field("shader", &Material::shader);
+  t.Field("colors", &Material::colors);
 }
 
 }  // namespace engine

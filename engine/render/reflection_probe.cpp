@@ -1,5 +1,7 @@
 #include "engine/render/reflection_probe.h"
 
+#include "engine/core/type_registry.h"
+
 namespace engine {
 
 int ReflectionProbe::RenderProbe() {
@@ -13,6 +15,10 @@ void ReflectionProbe::Start() {
 
 void ReflectionProbe::LateUpdate() {
   if (refreshMode == ReflectionProbeRefreshMode::EveryFrame) ++automaticRefreshes_;
+}
+
+void ReflectionProbe::Reflect(TypeBuilder<ReflectionProbe>& t) {
+  t.Field("refreshMode", &ReflectionProbe::refreshMode);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/save/save_package.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 

@@ -1,13 +1,10 @@
 #include "engine/save/stored_value.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
-
-#include "engine/save/value_codec.h"
+#include <nlohmann/json.hpp>
 
 namespace engine::save {
 namespace {
@@ -96,7 +93,7 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::optional<std::string> CheckStoredValue(const StoredValue& value) {
-  const Json& v = value.value;
+  const Json& v = value.value.get();
   switch (value.type) {
     case ValueType::Bool:
       if (!v.is_boolean()) return std::string("a bool value must be true or false");
@@ -136,7 +133,7 @@ std::string DescribeType(ValueType type, std::string_view recordType) {
 }
 
 Json EntryFromValue(const StoredValue& value) {
-  Json entry{{"type", ValueTypeName(value.type)}, {"value", value.value}};
+  Json entry{{"type", ValueTypeName(value.type)}, {"value", value.value.get()}};
   if (value.type == ValueType::Record) entry["record"] = value.recordType;
   return entry;
 }
@@ -159,44 +156,5 @@ std::optional<std::string> ValueFromEntry(const Json& entry, StoredValue& out) {
   out = std::move(read);
   return std::nullopt;
 }
-
-namespace detail {
-
-Result<Json> EncodeFloat(float value) {
-  if (!std::isfinite(value)) return Result<Json>::Fail("a float that is not a finite number cannot be saved");
-  // Written as the float's shortest text ("0.1", not "0.10000000149011612") when that text reads
-  // back as a double that rounds to the same float; otherwise the exact widened value.
-  std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (ec == std::errc()) {
-    double shortest = 0.0;
-    const auto parsed = std::from_chars(buffer.data(), end, shortest);
-    if (parsed.ec == std::errc() && static_cast<float>(shortest) == value) return Json(shortest);
-  }
-  return Json(static_cast<double>(value));
-}
-
-std::optional<std::string> CheckRecordJson(const Json& json) {
-  if (json.is_number_float() && !std::isfinite(json.get<double>())) {
-    return std::string("a record member holds a float that is not a finite number");
-  }
-  if (json.is_string() && !IsValidUtf8(json.get_ref<const std::string&>())) {
-    return std::string("a record member holds text that is not UTF-8");
-  }
-  if (json.is_structured()) {
-    for (const auto& [key, member] : json.items()) {
-      if (!IsValidUtf8(key)) return std::string("a record member name is not UTF-8");
-      if (auto why = CheckRecordJson(member)) return why;
-    }
-  }
-  return std::nullopt;
-}
-
-Result<Json> EncodeText(const std::string& value) {
-  if (!IsValidUtf8(value)) return Result<Json>::Fail("text that is not UTF-8 cannot be saved");
-  return Json(value);
-}
-
-}  // namespace detail
 
 }  // namespace engine::save

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-std::optional<ContentError> ReadBuildSettings(const std::filesystem::path& contentRoot, BuildSettings& out) {
+Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot) {
   const std::string file = kBuildSettingsFile;
-  const auto fault = [&](std::string where, std::string message) {
-    return ContentError{file, {}, {}, {}, where.empty() ? std::move(message) : where + ": " + message};
+  const auto fault = [](std::string where, std::string message) {
+    return Result<BuildSettings>::Fail(where.empty() ? std::move(message) : where + ": " + message);
   };
   content::Document document;
   if (auto e = content::ReadDocumentFile(contentRoot / file, document)) return fault({}, *e);
@@ -64,31 +64,29 @@ std::optional<ContentError> ReadBuildSettings(const std::filesystem::path& conte
       settings.layers.push_back({static_cast<int>(number), std::string(name->string())});
     }
     LayerTable check;
-    if (auto e = ApplyLayerNames(settings, check)) return e;
+    if (Status named = ApplyLayerNames(settings, check); !named) return Result<BuildSettings>::From(named);
   }
-  out = std::move(settings);
-  return std::nullopt;
+  return settings;
 }
 
-std::optional<ContentError> ApplyLayerNames(const BuildSettings& settings, LayerTable& layers) {
+Status ApplyLayerNames(const BuildSettings& settings, LayerTable& layers) {
   const LayerTable builtIn;
   for (size_t i = 0; i < settings.layers.size(); ++i) {
     const LayerName& l = settings.layers[i];
     const std::string where = "layers[" + std::to_string(i) + "]";
     if (l.layer < 0 || l.layer > 31) {
-      return ContentError{kBuildSettingsFile, {}, {}, {}, where + ": layer " + std::to_string(l.layer) + " is outside 0 to 31"};
+      return Status::Fail(where + ": layer " + std::to_string(l.layer) + " is outside 0 to 31");
     }
     const std::string& fixed = builtIn.LayerToName(l.layer);
     if (!fixed.empty() && fixed != l.name) {
-      return ContentError{kBuildSettingsFile, {}, {}, {},
-                          where + ": layer " + std::to_string(l.layer) + " is built in ('" + fixed + "')"};
+      return Status::Fail(where + ": layer " + std::to_string(l.layer) + " is built in ('" + fixed + "')");
     }
     if (!layers.SetName(l.layer, l.name)) {
-      return ContentError{kBuildSettingsFile, {}, {}, {},
-                          where + ": the name '" + l.name + "' is already layer " + std::to_string(layers.NameToLayer(l.name))};
+      return Status::Fail(where + ": the name '" + l.name + "' is already layer " +
+                          std::to_string(layers.NameToLayer(l.name)));
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace engine

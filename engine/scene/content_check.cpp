@@ -52,7 +52,11 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder,
   Runtime runtime;
   SceneService& scenes = runtime.Service<SceneService>();
   ContentLibrary& library = scenes.content();
-  if (auto e = scenes.UseContent(folder)) report.errors.push_back(*e);
+  // The build list's own faults, by their place in build.json.
+  Result<BuildSettings> build = ReadBuildSettings(folder);
+  Status named = build ? ApplyLayerNames(build.value(), runtime.layers()) : build.status();
+  if (!named) report.errors.push_back({kBuildSettingsFile, {}, {}, {}, named.message()});
+  if (build) scenes.UseBuildSettings(std::move(build).value());
   library.SetRoot(folder);  // the files can still be read when the build list is bad
   report.checked.push_back(kBuildSettingsFile);
   if (prepare) {
@@ -66,11 +70,9 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder,
     if (content::EndsWith(path, content::kSceneSuffix)) {
       error = CheckScene(runtime, library, path);
     } else if (content::EndsWith(path, content::kTemplateSuffix)) {
-      ContentError e;
-      if (library.LoadTemplate(path, e) == nullptr) error = e;
+      if (!library.LoadTemplate(path)) error = library.lastFault();
     } else if (content::EndsWith(path, content::kAssetSuffix)) {
-      ContentError e;
-      if (library.LoadAsset(path, e) == nullptr) error = e;
+      if (!library.LoadAsset(path)) error = library.lastFault();
     } else {
       known = false;
       // The longest matching suffix wins (".inputactions.json" before ".json").
@@ -84,7 +86,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder,
       }
       if (check != nullptr) {
         known = true;
-        if (auto message = (*check)(folder / path)) error = ContentError{path, {}, {}, {}, *message};
+        if (Status checked = (*check)(folder / path); !checked) error = ContentError{path, {}, {}, {}, checked.message()};
       } else if (content::EndsWith(path, ".json")) {
         report.unchecked.push_back(path);
       }

@@ -43,8 +43,9 @@ std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const
     const std::string key(m.key);
     const FieldInfo* field = type.FindField(key);
     if (field == nullptr) return "." + key + ": unknown field of " + type.name;
-    if (auto e = field->type->read(field->address(address), ToJson(m.value), context)) {
-      return "." + key + ((e->starts_with(".") || e->starts_with("[")) ? *e : ": " + *e);
+    if (Status read = field->type->read(field->address(address), ToJson(m.value), context); !read) {
+      const std::string& e = read.message();
+      return "." + key + ((e.starts_with(".") || e.starts_with("[")) ? e : ": " + e);
     }
   }
   return std::nullopt;

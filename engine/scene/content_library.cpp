@@ -33,20 +33,16 @@ bool OpenContentFile(bool hasRoot, const std::filesystem::path& file, std::strin
 class AssetReadContext final : public ReadContext {
  public:
   explicit AssetReadContext(ContentLibrary& library) : library_(library) {}
-  std::optional<std::string> ResolveReference(const Json& value, const RefTarget& wanted, Object*& out) override {
-    out = nullptr;
-    if (value.is_null()) return std::nullopt;
+  Result<Object*> ResolveReference(const Json& value, const RefTarget& wanted) override {
+    if (value.is_null()) return static_cast<Object*>(nullptr);
     if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
-      std::string error;
-      out = library_.Load(value["path"].get<std::string>(), wanted, error);
-      if (out == nullptr) return error;
-      return std::nullopt;
+      return library_.Load(value["path"].get<std::string>(), wanted);
     }
     if (value.is_object() && value.contains("id")) {
-      return std::string("a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids");
+      return Result<Object*>::Fail("a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids");
     }
-    return "expected a reference ({\"path\": \"...\"} or null), got " +
-           (value.is_object() ? value.dump() : detail::JsonKindName(value));
+    return Result<Object*>::Fail("expected a reference ({\"path\": \"...\"} or null), got " +
+                                 (value.is_object() ? value.dump() : detail::JsonKindName(value)));
   }
 
  private:
@@ -74,13 +70,9 @@ bool ContentLibrary::IsTemplateLoading(const std::string& contentPath) const {
   return it != entries_.end() && it->second.loading && !it->second.asset;
 }
 
-std::optional<std::string> ContentLibrary::Resolve(std::string_view path, const RefTarget& wanted,
-                                                   std::string& error) const {
+Result<std::string> ContentLibrary::Resolve(std::string_view path, const RefTarget& wanted) const {
   std::string normal;
-  if (auto e = content::NormalisePath(path, normal)) {
-    error = *e;
-    return std::nullopt;
-  }
+  if (auto e = content::NormalisePath(path, normal)) return Result<std::string>::Fail(*e);
   if (content::EndsWith(normal, ".json")) return normal;
   std::vector<std::string> candidates;
   if (wanted.kind == RefTarget::Kind::Asset || wanted.kind == RefTarget::Kind::AnyObject) {
@@ -91,8 +83,8 @@ std::optional<std::string> ContentLibrary::Resolve(std::string_view path, const 
     std::error_code ec;
     if (entries_.contains(c) || (hasRoot() && std::filesystem::is_regular_file(FileOf(c), ec))) return c;
   }
-  error = "no content file '" + candidates.front() + "'" + (candidates.size() > 1 ? " or '" + candidates.back() + "'" : "");
-  return std::nullopt;
+  return Result<std::string>::Fail("no content file '" + candidates.front() + "'" +
+                                   (candidates.size() > 1 ? " or '" + candidates.back() + "'" : ""));
 }
 
 std::optional<std::string> ContentLibrary::CheckFile(std::string_view path, std::string& normal) const {
@@ -119,74 +111,84 @@ void ContentLibrary::EndLoad(bool ok) {
   uncommitted_.clear();
 }
 
-DataAsset* ContentLibrary::LoadAsset(std::string_view path, ContentError& error) {
-  std::string fault;
-  const auto normal = Resolve(path, {RefTarget::Kind::Asset, nullptr}, fault);
+Result<DataAsset*> ContentLibrary::LoadAsset(std::string_view path) {
+  ContentError error;
+  DataAsset* asset = FindOrReadAsset(path, error);
+  if (asset == nullptr) {
+    lastFault_ = error;
+    return Result<DataAsset*>::Fail(error.ToString());
+  }
+  return asset;
+}
+
+Result<GameObject*> ContentLibrary::LoadTemplate(std::string_view path) {
+  ContentError error;
+  GameObject* root = FindOrReadTemplate(path, error);
+  if (root == nullptr) {
+    lastFault_ = error;
+    return Result<GameObject*>::Fail(error.ToString());
+  }
+  return root;
+}
+
+DataAsset* ContentLibrary::FindOrReadAsset(std::string_view path, ContentError& error) {
+  const Result<std::string> normal = Resolve(path, {RefTarget::Kind::Asset, nullptr});
   if (!normal) {
-    error = {std::string(path), {}, {}, {}, fault};
+    error = {std::string(path), {}, {}, {}, normal.message()};
     return nullptr;
   }
-  if (const auto it = entries_.find(*normal); it != entries_.end()) {
+  if (const auto it = entries_.find(normal.value()); it != entries_.end()) {
     if (it->second.asset) return it->second.asset.get();
-    error = {*normal, {}, {}, {}, "this is a template, not a data asset"};
+    error = {normal.value(), {}, {}, {}, "this is a template, not a data asset"};
     return nullptr;
   }
   BeginLoad();
-  DataAsset* asset = ReadAsset(*normal, error);
+  DataAsset* asset = ReadAsset(normal.value(), error);
   EndLoad(asset != nullptr);
   return asset;
 }
 
-GameObject* ContentLibrary::LoadTemplate(std::string_view path, ContentError& error) {
-  std::string fault;
-  const auto normal = Resolve(path, {RefTarget::Kind::GameObject, nullptr}, fault);
+GameObject* ContentLibrary::FindOrReadTemplate(std::string_view path, ContentError& error) {
+  const Result<std::string> normal = Resolve(path, {RefTarget::Kind::GameObject, nullptr});
   if (!normal) {
-    error = {std::string(path), {}, {}, {}, fault};
+    error = {std::string(path), {}, {}, {}, normal.message()};
     return nullptr;
   }
-  if (const auto it = entries_.find(*normal); it != entries_.end()) {
+  if (const auto it = entries_.find(normal.value()); it != entries_.end()) {
     if (it->second.asset) {
-      error = {*normal, {}, {}, {}, "this is a data asset, not a template"};
+      error = {normal.value(), {}, {}, {}, "this is a data asset, not a template"};
       return nullptr;
     }
     if (GameObject* root = it->second.templateRoot.get()) return root;
     // Still being read and its root not known yet: only its own instances can ask, and they
     // are refused before this.
-    error = {*normal, {}, {}, {}, "this template contains an instance of itself"};
+    error = {normal.value(), {}, {}, {}, "this template contains an instance of itself"};
     return nullptr;
   }
   BeginLoad();
-  GameObject* root = ReadTemplate(*normal, error);
+  GameObject* root = ReadTemplate(normal.value(), error);
   EndLoad(root != nullptr);
   return root;
 }
 
-Object* ContentLibrary::Load(std::string_view path, const RefTarget& wanted, std::string& error) {
-  const auto normal = Resolve(path, wanted, error);
-  if (!normal) return nullptr;
+Result<Object*> ContentLibrary::Load(std::string_view path, const RefTarget& wanted) {
+  const Result<std::string> resolved = Resolve(path, wanted);
+  if (!resolved) return Result<Object*>::Fail(resolved.message());
+  const std::string& normal = resolved.value();
   Object* candidate = nullptr;
   std::string described;
   ContentError inner;
-  if (content::EndsWith(*normal, content::kAssetSuffix)) {
-    candidate = LoadAsset(*normal, inner);
-    described = "asset '" + *normal + "'";
-  } else if (content::EndsWith(*normal, content::kTemplateSuffix)) {
-    candidate = LoadTemplate(*normal, inner);
-    described = "template '" + *normal + "'";
+  if (content::EndsWith(normal, content::kAssetSuffix)) {
+    candidate = FindOrReadAsset(normal, inner);
+    described = "asset '" + normal + "'";
+  } else if (content::EndsWith(normal, content::kTemplateSuffix)) {
+    candidate = FindOrReadTemplate(normal, inner);
+    described = "template '" + normal + "'";
   } else {
-    error = "'" + *normal + "' is neither a data asset (.asset.json) nor a template (.template.json)";
-    return nullptr;
+    return Result<Object*>::Fail("'" + normal + "' is neither a data asset (.asset.json) nor a template (.template.json)");
   }
-  if (candidate == nullptr) {
-    error = "cannot load " + inner.ToString();
-    return nullptr;
-  }
-  Object* out = nullptr;
-  if (auto e = content::SelectTarget(*candidate, wanted, described, out)) {
-    error = *e;
-    return nullptr;
-  }
-  return out;
+  if (candidate == nullptr) return Result<Object*>::Fail("cannot load " + inner.ToString());
+  return content::SelectTarget(*candidate, wanted, described);
 }
 
 DataAsset* ContentLibrary::ReadAsset(const std::string& path, ContentError& error) {

@@ -180,7 +180,7 @@ std::optional<std::string> ObjectBuilder::ApplyObjectValues(Entry& e, bool forIn
   Transform& t = go.transform();
   if (const Value* it = j.find("position"); it != nullptr) {
     Vector3 v;
-    if (auto f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this)) return "\"position\": " + *f;
+    if (Status f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !f) return "\"position\": " + f.message();
     t.SetLocalPosition(v);
   }
   if (const Value* it = j.find("rotation"); it != nullptr) {
@@ -188,12 +188,12 @@ std::optional<std::string> ObjectBuilder::ApplyObjectValues(Entry& e, bool forIn
       return "\"rotation\": expected Euler angles in degrees [x, y, z], got " + KindName(*it);
     }
     Quaternion q;
-    if (auto f = FieldTraits<Quaternion>::Read(q, ToJson(*it), *this)) return "\"rotation\": " + *f;
+    if (Status f = FieldTraits<Quaternion>::Read(q, ToJson(*it), *this); !f) return "\"rotation\": " + f.message();
     t.SetLocalRotation(q);
   }
   if (const Value* it = j.find("scale"); it != nullptr) {
     Vector3 v;
-    if (auto f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this)) return "\"scale\": " + *f;
+    if (Status f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !f) return "\"scale\": " + f.message();
     t.SetLocalScale(v);
   }
   return std::nullopt;
@@ -276,16 +276,16 @@ GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object
 }
 
 std::optional<ContentError> ObjectBuilder::CreateInstance(Entry& e) {
-  std::string error;
-  const auto path = library_.Resolve(e.templatePath, {RefTarget::Kind::GameObject, nullptr}, error);
-  if (!path) return Fault(e, "\"template\": " + error);
-  if (!EndsWith(*path, kTemplateSuffix)) return Fault(e, "\"template\": '" + *path + "' is not a template file (.template.json)");
-  if (library_.IsTemplateLoading(*path)) {
-    return Fault(e, "\"template\": '" + *path + "' contains an instance of itself");
+  const Result<std::string> resolved = library_.Resolve(e.templatePath, {RefTarget::Kind::GameObject, nullptr});
+  if (!resolved) return Fault(e, "\"template\": " + resolved.message());
+  const std::string& path = resolved.value();
+  if (!EndsWith(path, kTemplateSuffix)) return Fault(e, "\"template\": '" + path + "' is not a template file (.template.json)");
+  if (library_.IsTemplateLoading(path)) {
+    return Fault(e, "\"template\": '" + path + "' contains an instance of itself");
   }
-  ContentError inner;
-  GameObject* source = library_.LoadTemplate(*path, inner);
-  if (source == nullptr) return Fault(e, "\"template\": cannot load " + inner.ToString());
+  const Result<GameObject*> loaded = library_.LoadTemplate(path);
+  if (!loaded) return Fault(e, "\"template\": cannot load " + loaded.message());
+  GameObject* source = loaded.value();
   std::map<const Object*, Object*> map;
   std::vector<std::pair<Component*, const TypeInfo*>> copies;
   e.object = &CopyTree(*source, map, copies);
@@ -416,28 +416,23 @@ std::optional<ContentError> ObjectBuilder::Read(size_t index) {
   return std::nullopt;
 }
 
-std::optional<std::string> ObjectBuilder::ResolveReference(const Json& value, const RefTarget& wanted, Object*& out) {
-  out = nullptr;
-  if (value.is_null()) return std::nullopt;
+Result<Object*> ObjectBuilder::ResolveReference(const Json& value, const RefTarget& wanted) {
+  using R = Result<Object*>;
+  if (value.is_null()) return static_cast<Object*>(nullptr);
   const bool byId = value.is_object() && value.size() == 1 && value.contains("id") && value["id"].is_string();
   const bool byPath = value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string();
   if (!byId && !byPath) {
-    return "expected a reference ({\"id\": \"...\"}, {\"path\": \"...\"} or null), got " +
-           (value.is_object() ? value.dump() : detail::JsonKindName(value));
+    return R::Fail("expected a reference ({\"id\": \"...\"}, {\"path\": \"...\"} or null), got " +
+                   (value.is_object() ? value.dump() : detail::JsonKindName(value)));
   }
-  if (byPath) {
-    std::string error;
-    out = library_.Load(value["path"].get<std::string>(), wanted, error);
-    if (out == nullptr) return error;
-    return std::nullopt;
-  }
+  if (byPath) return library_.Load(value["path"].get<std::string>(), wanted);
   const std::string id = value["id"].get<std::string>();
   const auto it = ids_.find(id);
-  if (it == ids_.end()) return "no object or component has the id \"" + id + "\" in this file";
+  if (it == ids_.end()) return R::Fail("no object or component has the id \"" + id + "\" in this file");
   const Entry& target = entries_[it->second.entry];
-  if (it->second.component < 0) return SelectTarget(*target.object, wanted, "object " + Describe(target), out);
+  if (it->second.component < 0) return SelectTarget(*target.object, wanted, "object " + Describe(target));
   Component* c = target.components[static_cast<size_t>(it->second.component)];
-  return SelectTarget(*c, wanted, "component \"" + id + "\"", out);
+  return SelectTarget(*c, wanted, "component \"" + id + "\"");
 }
 
 // ---------------------------------------------------------------------------------------------

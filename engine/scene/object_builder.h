@@ -52,7 +52,7 @@ class ObjectBuilder final : public ReadContext {
   // Destroys everything made so far (a failed load leaves nothing behind).
   void DestroyCreated();
 
-  std::optional<std::string> ResolveReference(const Json& value, const RefTarget& wanted, Object*& out) override;
+  Result<Object*> ResolveReference(const Json& value, const RefTarget& wanted) override;
 
  private:
   struct Entry {

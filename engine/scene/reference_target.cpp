@@ -15,55 +15,45 @@ std::string DescribeWanted(const RefTarget& wanted) {
   return "an object";
 }
 
-std::optional<std::string> SelectTarget(Object& candidate, const RefTarget& wanted, const std::string& described,
-                                        Object*& out) {
-  out = nullptr;
+Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const std::string& described) {
+  using R = Result<Object*>;
   const auto isA = [&](const Object& o) {
     return wanted.type == nullptr || (o.typeInfo() != nullptr && o.typeInfo()->IsA(*wanted.type));
   };
   if (auto* go = dynamic_cast<GameObject*>(&candidate)) {
     switch (wanted.kind) {
       case RefTarget::Kind::GameObject:
-      case RefTarget::Kind::AnyObject: out = go; return std::nullopt;
+      case RefTarget::Kind::AnyObject: return static_cast<Object*>(go);
       case RefTarget::Kind::Component:
         for (const auto& c : go->components()) {
-          if (isA(*c)) {
-            out = c.get();
-            return std::nullopt;
-          }
+          if (isA(*c)) return static_cast<Object*>(c.get());
         }
-        return described + " has no " + (wanted.type != nullptr ? wanted.type->name : "such") + " component";
-      case RefTarget::Kind::Asset: return described + " is a scene object, not " + DescribeWanted(wanted);
+        return R::Fail(described + " has no " + (wanted.type != nullptr ? wanted.type->name : "such") + " component");
+      case RefTarget::Kind::Asset: return R::Fail(described + " is a scene object, not " + DescribeWanted(wanted));
     }
   }
   if (auto* c = dynamic_cast<Component*>(&candidate)) {
     switch (wanted.kind) {
-      case RefTarget::Kind::AnyObject: out = c; return std::nullopt;
+      case RefTarget::Kind::AnyObject: return static_cast<Object*>(c);
       case RefTarget::Kind::Component:
-        if (isA(*c)) {
-          out = c;
-          return std::nullopt;
-        }
-        return described + " is a " + c->typeName() + ", not " + DescribeWanted(wanted);
+        if (isA(*c)) return static_cast<Object*>(c);
+        return R::Fail(described + " is a " + c->typeName() + ", not " + DescribeWanted(wanted));
       case RefTarget::Kind::GameObject:
-        return described + " is a component (" + c->typeName() + "); a GameObject field takes an object's id";
-      case RefTarget::Kind::Asset: return described + " is a component, not " + DescribeWanted(wanted);
+        return R::Fail(described + " is a component (" + c->typeName() + "); a GameObject field takes an object's id");
+      case RefTarget::Kind::Asset: return R::Fail(described + " is a component, not " + DescribeWanted(wanted));
     }
   }
   if (dynamic_cast<DataAsset*>(&candidate) != nullptr) {
     switch (wanted.kind) {
-      case RefTarget::Kind::AnyObject: out = &candidate; return std::nullopt;
+      case RefTarget::Kind::AnyObject: return &candidate;
       case RefTarget::Kind::Asset:
-        if (isA(candidate)) {
-          out = &candidate;
-          return std::nullopt;
-        }
-        return described + " is a " + candidate.typeName() + ", not " + DescribeWanted(wanted);
+        if (isA(candidate)) return &candidate;
+        return R::Fail(described + " is a " + candidate.typeName() + ", not " + DescribeWanted(wanted));
       case RefTarget::Kind::GameObject:
-      case RefTarget::Kind::Component: return described + " is a data asset, not " + DescribeWanted(wanted);
+      case RefTarget::Kind::Component: return R::Fail(described + " is a data asset, not " + DescribeWanted(wanted));
     }
   }
-  return described + " cannot be referred to";
+  return R::Fail(described + " cannot be referred to");
 }
 
 }  // namespace engine::content

@@ -2,18 +2,16 @@
 // What a reference value means for the field that holds it: an object id in a component field
 // names that object's first component of the field's type (as dropping an object on a field
 // does), a template path names the template's root, and a mismatch is a fault.
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine::content {
 
 // `candidate`: a GameObject, a Component or a DataAsset; `described` names it in a fault
 // ("object 'Spawn'", "template 'props/crate.template.json'").
-std::optional<std::string> SelectTarget(Object& candidate, const RefTarget& wanted, const std::string& described,
-                                        Object*& out);
+Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const std::string& described);
 
 std::string DescribeWanted(const RefTarget& wanted);
 

@@ -24,13 +24,16 @@ SceneService::SceneService(Runtime& runtime)
 
 SceneService::~SceneService() { runtime_.RemovePhaseCallback(phaseCallback_); }
 
-std::optional<ContentError> SceneService::UseContent(const std::filesystem::path& folder) {
-  BuildSettings settings;
-  if (auto e = ReadBuildSettings(folder, settings)) return e;
-  if (auto e = ApplyLayerNames(settings, runtime_.layers())) return e;
+Status SceneService::UseContent(const std::filesystem::path& folder) {
+  const auto fault = [](const std::string& message) {
+    return Status::Fail(ContentError{kBuildSettingsFile, {}, {}, {}, message}.ToString());
+  };
+  Result<BuildSettings> settings = ReadBuildSettings(folder);
+  if (!settings) return fault(settings.message());
+  if (Status named = ApplyLayerNames(settings.value(), runtime_.layers()); !named) return fault(named.message());
   library_.SetRoot(folder);
-  settings_ = std::move(settings);
-  return std::nullopt;
+  settings_ = std::move(settings).value();
+  return Status::Ok();
 }
 
 void SceneService::UseBuildSettings(BuildSettings settings) { settings_ = std::move(settings); }

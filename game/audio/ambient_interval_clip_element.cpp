@@ -2,6 +2,7 @@
 
 #include "audio/audio_random.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 
 namespace GlobalAudio {
 

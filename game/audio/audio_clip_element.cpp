@@ -1,5 +1,7 @@
 #include "audio/audio_clip_element.h"
 
+#include "engine/core/type_registry.h"
+
 namespace GlobalAudio {
 
 AudioClipElement AudioClipElement::GetCopy() const {

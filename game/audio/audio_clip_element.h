@@ -2,7 +2,7 @@
 // The clip descriptor every sound-making part authors: a clip and the volume to play it at.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GlobalAudio {
 

@@ -1,5 +1,7 @@
 #include "audio/audio_data.h"
 
+#include "engine/core/type_registry.h"
+
 namespace GlobalAudio {
 
 void AudioData::Reflect(engine::TypeBuilder<AudioData>& t) {

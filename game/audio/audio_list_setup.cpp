@@ -1,6 +1,7 @@
 #include "audio/audio_list_setup.h"
 
 #include "audio/audio_random.h"
+#include "engine/core/type_registry.h"
 
 namespace GlobalAudio {
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 
 namespace GlobalAudio {
 

@@ -11,7 +11,7 @@
 #include "audio/audio_list_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GlobalAudio {
 

@@ -1,6 +1,7 @@
 #include "audio/ui_button_audio.h"
 
 #include "audio/audio_manager.h"
+#include "engine/core/type_registry.h"
 
 namespace GlobalAudio::UI {
 namespace {

@@ -4,68 +4,94 @@
 
 #include <algorithm>
 
-#include "engine/input/input_error.h"
+#include "engine/core/log.h"
 #include "engine/input/input_service.h"
 #include "input/InputContent.h"
 
-EntradasGlobais::EntradasGlobais() : EntradasGlobais(engine::input::CurrentInput(), InputContent::ReadEntradasGlobais(),
-                                    InputContent::EntradasGlobaisPath().string()) {}
+namespace {
 
-EntradasGlobais::EntradasGlobais(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName)
-    : asset(engine::input::InputActionAsset::FromJson(assetText, sourceName)) {
-  FindHandles();
+// Keeps the handle a lookup found; its status either way.
+template <class T>
+engine::Status Take(const engine::Result<T*>& found, T*& handle) {
+  if (found) handle = found.value();
+  return found.status();
+}
+
+}  // namespace
+
+EntradasGlobais::EntradasGlobais() {
+  const engine::Result<std::string> text = InputContent::ReadEntradasGlobais();
+  status_ = text ? Build(engine::input::CurrentInput(), text.value(), InputContent::EntradasGlobaisPath().string())
+                 : text.status();
+}
+
+EntradasGlobais::EntradasGlobais(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName) {
+  status_ = Build(system, assetText, sourceName);
+}
+
+engine::Status EntradasGlobais::Build(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName) {
+  engine::Result<std::shared_ptr<engine::input::InputActionAsset>> parsed =
+      engine::input::InputActionAsset::FromJson(assetText, sourceName);
+  if (!parsed) return parsed.status();
+  asset = std::move(parsed).value();
+  if (engine::Status found = FindHandles(); !found) {
+    Dispose();
+    return found;
+  }
   // Joins the input system only once every name was found, so a failed build leaves nothing behind.
   system.AddAsset(asset);
+  return engine::Status::Ok();
 }
 
 EntradasGlobais::~EntradasGlobais() { Dispose(); }
 
-void EntradasGlobais::FindHandles() {
-  m_Global = asset->FindActionMap("Global", true);
-  m_Global_Movement = m_Global->FindAction("Movement", true);
-  m_Global_Jump = m_Global->FindAction("Jump", true);
-  m_Global_Brake = m_Global->FindAction("Brake", true);
-  m_Global_SwitchCamera = m_Global->FindAction("SwitchCamera", true);
-  m_Global_MouseDelta = m_Global->FindAction("MouseDelta", true);
-  m_Global_TouchDelta = m_Global->FindAction("TouchDelta", true);
-  m_Global_MouseScroll = m_Global->FindAction("MouseScroll", true);
-  m_Global_UpDownTest = m_Global->FindAction("UpDownTest", true);
-  m_Global_BoostSpeed = m_Global->FindAction("BoostSpeed", true);
-  m_Global_Interact = m_Global->FindAction("Interact", true);
-  m_Global_DEBUG_TestMode = m_Global->FindAction("DEBUG_TestMode", true);
-  m_Global_DEBUG_Rot = m_Global->FindAction("DEBUG_Rot", true);
-  m_Global_Esc = m_Global->FindAction("Esc", true);
-  m_Global_MouseLeft = m_Global->FindAction("MouseLeft", true);
-  m_Global_MouseRight = m_Global->FindAction("MouseRight", true);
-  m_Global_ToggleCamera = m_Global->FindAction("ToggleCamera", true);
-  m_WheelchairFreeMove = asset->FindActionMap("WheelchairFreeMove", true);
-  m_WheelchairFreeMove_TurnOff = m_WheelchairFreeMove->FindAction("TurnOff", true);
-  m_WheelchairFreeMove_Boost = m_WheelchairFreeMove->FindAction("Boost", true);
-  m_Action = asset->FindActionMap("Action", true);
-  m_Action_Atirar = m_Action->FindAction("Atirar", true);
-  m_Action_Mirar = m_Action->FindAction("Mirar", true);
-  m_Pickable = asset->FindActionMap("Pickable", true);
-  m_Pickable_Arrows = m_Pickable->FindAction("Arrows", true);
-  m_Pickable_MouseScroll = m_Pickable->FindAction("MouseScroll", true);
-  m_Pickable_KeyF = m_Pickable->FindAction("KeyF", true);
-  m_Pickable_KeyR = m_Pickable->FindAction("KeyR", true);
-  m_Pickable_KeyQ = m_Pickable->FindAction("KeyQ", true);
-  m_Pickable_KeyShift = m_Pickable->FindAction("KeyShift", true);
-  m_Pickable_KeyAlt = m_Pickable->FindAction("KeyAlt", true);
-  m_Pickable_KeyCtrl = m_Pickable->FindAction("KeyCtrl", true);
-  m_Pickable_ScrollMouse = m_Pickable->FindAction("ScrollMouse", true);
-  m_Pickable_UpDownMouseButtons = m_Pickable->FindAction("UpDownMouseButtons", true);
-  m_Pickable_MiddleMouseButton = m_Pickable->FindAction("MiddleMouseButton", true);
-  m_Pickable_QandE = m_Pickable->FindAction("QandE", true);
-  m_UI = asset->FindActionMap("UI", true);
-  m_UI_Mouse0 = m_UI->FindAction("Mouse0", true);
-  m_UI_Mouse1 = m_UI->FindAction("Mouse1", true);
-  m_UI_TeclaLeftShift = m_UI->FindAction("TeclaLeftShift", true);
-  m_UI_TeclaLeftCtrl = m_UI->FindAction("TeclaLeftCtrl", true);
-  m_UI_Tab = m_UI->FindAction("Tab", true);
-  m_UI_TeclaR = m_UI->FindAction("TeclaR", true);
-  m_UI_Esc = m_UI->FindAction("Esc", true);
-  m_UI_ScrollWheel = m_UI->FindAction("ScrollWheel", true);
+engine::Status EntradasGlobais::FindHandles() {
+  if (engine::Status s = Take(asset->RequireActionMap("Global"), m_Global); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("Movement"), m_Global_Movement); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("Jump"), m_Global_Jump); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("Brake"), m_Global_Brake); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("SwitchCamera"), m_Global_SwitchCamera); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("MouseDelta"), m_Global_MouseDelta); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("TouchDelta"), m_Global_TouchDelta); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("MouseScroll"), m_Global_MouseScroll); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("UpDownTest"), m_Global_UpDownTest); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("BoostSpeed"), m_Global_BoostSpeed); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("Interact"), m_Global_Interact); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("DEBUG_TestMode"), m_Global_DEBUG_TestMode); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("DEBUG_Rot"), m_Global_DEBUG_Rot); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("Esc"), m_Global_Esc); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("MouseLeft"), m_Global_MouseLeft); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("MouseRight"), m_Global_MouseRight); !s) return s;
+  if (engine::Status s = Take(m_Global->RequireAction("ToggleCamera"), m_Global_ToggleCamera); !s) return s;
+  if (engine::Status s = Take(asset->RequireActionMap("WheelchairFreeMove"), m_WheelchairFreeMove); !s) return s;
+  if (engine::Status s = Take(m_WheelchairFreeMove->RequireAction("TurnOff"), m_WheelchairFreeMove_TurnOff); !s) return s;
+  if (engine::Status s = Take(m_WheelchairFreeMove->RequireAction("Boost"), m_WheelchairFreeMove_Boost); !s) return s;
+  if (engine::Status s = Take(asset->RequireActionMap("Action"), m_Action); !s) return s;
+  if (engine::Status s = Take(m_Action->RequireAction("Atirar"), m_Action_Atirar); !s) return s;
+  if (engine::Status s = Take(m_Action->RequireAction("Mirar"), m_Action_Mirar); !s) return s;
+  if (engine::Status s = Take(asset->RequireActionMap("Pickable"), m_Pickable); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("Arrows"), m_Pickable_Arrows); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("MouseScroll"), m_Pickable_MouseScroll); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyF"), m_Pickable_KeyF); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyR"), m_Pickable_KeyR); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyQ"), m_Pickable_KeyQ); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyShift"), m_Pickable_KeyShift); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyAlt"), m_Pickable_KeyAlt); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("KeyCtrl"), m_Pickable_KeyCtrl); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("ScrollMouse"), m_Pickable_ScrollMouse); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("UpDownMouseButtons"), m_Pickable_UpDownMouseButtons); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("MiddleMouseButton"), m_Pickable_MiddleMouseButton); !s) return s;
+  if (engine::Status s = Take(m_Pickable->RequireAction("QandE"), m_Pickable_QandE); !s) return s;
+  if (engine::Status s = Take(asset->RequireActionMap("UI"), m_UI); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("Mouse0"), m_UI_Mouse0); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("Mouse1"), m_UI_Mouse1); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("TeclaLeftShift"), m_UI_TeclaLeftShift); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("TeclaLeftCtrl"), m_UI_TeclaLeftCtrl); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("Tab"), m_UI_Tab); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("TeclaR"), m_UI_TeclaR); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("Esc"), m_UI_Esc); !s) return s;
+  if (engine::Status s = Take(m_UI->RequireAction("ScrollWheel"), m_UI_ScrollWheel); !s) return s;
+  return engine::Status::Ok();
 }
 
 void EntradasGlobais::Dispose() {
@@ -152,12 +178,15 @@ std::vector<engine::input::InputAction*>::const_iterator EntradasGlobais::begin(
 std::vector<engine::input::InputAction*>::const_iterator EntradasGlobais::end() const {
   return asset ? asset->actions().end() : kNoActions.end();
 }
-engine::input::InputAction* EntradasGlobais::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
+engine::input::InputAction* EntradasGlobais::FindAction(std::string_view nameOrId, bool failIfNotFound) const {
   if (!asset) {
-    if (throwIfNotFound) throw engine::input::InputNotFoundError("EntradasGlobais: the asset was disposed");
+    if (failIfNotFound) engine::LogError("EntradasGlobais: the asset was disposed");
     return nullptr;
   }
-  return asset->FindAction(nameOrId, throwIfNotFound);
+  if (!failIfNotFound) return asset->FindAction(nameOrId);
+  const engine::Result<engine::input::InputAction*> found = asset->RequireAction(nameOrId);
+  if (!found) engine::LogError(found.message());
+  return found.value_or(nullptr);
 }
 int EntradasGlobais::FindBinding(const engine::input::InputBindingMask& mask, engine::input::InputAction*& action) const {
   action = nullptr;

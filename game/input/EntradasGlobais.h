@@ -9,21 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 #include "engine/input/input_system.h"
 
 class EntradasGlobais {
  public:
   // Reads the asset from the content folder (InputContent) into the current runtime's input
-  // system. Throws engine::input::InputError when the asset cannot be read or lacks a map or
-  // action; nothing is added to the input system then.
+  // system. When the asset cannot be read or lacks a map or action, status() says why, the set
+  // holds no asset and nothing is added to the input system.
   EntradasGlobais();
   // From asset text, into the given input system.
   EntradasGlobais(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName = "");
   ~EntradasGlobais();
   EntradasGlobais(const EntradasGlobais&) = delete;
   EntradasGlobais& operator=(const EntradasGlobais&) = delete;
+
+  // Success once the set is built; else why it could not be.
+  const engine::Status& status() const { return status_; }
 
   // The parsed asset, owned by the set; empty after Dispose.
   std::shared_ptr<engine::input::InputActionAsset> asset;
@@ -40,7 +43,8 @@ class EntradasGlobais {
   bool Contains(const engine::input::InputAction* action) const;
   std::vector<engine::input::InputAction*>::const_iterator begin() const;
   std::vector<engine::input::InputAction*>::const_iterator end() const;
-  engine::input::InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
+  // With `failIfNotFound`, a missing action is logged as an error (and null returned).
+  engine::input::InputAction* FindAction(std::string_view nameOrId, bool failIfNotFound = false) const;
   int FindBinding(const engine::input::InputBindingMask& mask, engine::input::InputAction*& action) const;
 
   // Every map.
@@ -292,8 +296,10 @@ class EntradasGlobais {
   UIActions UI() { return UIActions(this); }
 
  private:
-  void FindHandles();
+  engine::Status Build(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName);
+  engine::Status FindHandles();
 
+  engine::Status status_ = engine::Status::Ok();
   engine::input::InputActionMap* m_Global = nullptr;
   std::vector<IGlobalActions*> m_GlobalActionsCallbackInterfaces;
   engine::input::InputAction* m_Global_Movement = nullptr;

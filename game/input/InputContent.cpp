@@ -5,7 +5,6 @@
 #include "engine/core/file_read.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input_content_check.h"
-#include "engine/input/input_error.h"
 
 std::filesystem::path InputContent::contentFolder_;
 
@@ -25,9 +24,9 @@ std::filesystem::path InputContent::ContentFolder() {
 
 std::filesystem::path InputContent::EntradasGlobaisPath() { return ContentFolder() / kRelativePath; }
 
-std::string InputContent::ReadEntradasGlobais() {
+engine::Result<std::string> InputContent::ReadEntradasGlobais() {
   const std::filesystem::path path = EntradasGlobaisPath();
   engine::FileRead file = engine::ReadRegularFile(path, engine::input::kMaxInputAssetBytes);
-  if (!file.ok()) throw engine::input::InputAssetError(path.string() + ": cannot be read: it " + file.problem);
+  if (!file.ok()) return engine::Result<std::string>::Fail(path.string() + ": cannot be read: it " + file.problem);
   return std::move(file.bytes);
 }

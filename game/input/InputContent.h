@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/result.h"
+
 class InputContent {
  public:
   InputContent() = delete;
@@ -14,9 +16,9 @@ class InputContent {
   static void SetContentFolder(std::filesystem::path folder);
   static std::filesystem::path ContentFolder();
   static std::filesystem::path EntradasGlobaisPath();
-  // The asset text; throws engine::input::InputAssetError naming the file when it cannot be read
-  // (missing, not a regular file, too large).
-  static std::string ReadEntradasGlobais();
+  // The asset text, or a failure naming the file when it cannot be read (missing, not a regular
+  // file, too large).
+  static engine::Result<std::string> ReadEntradasGlobais();
 
  private:
   static std::filesystem::path contentFolder_;

@@ -7,7 +7,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
-#include "engine/input/input_error.h"
 #include "engine/input/input_service.h"
 
 std::unique_ptr<EntradasGlobais> InputGetKeys::Maps;
@@ -224,11 +223,11 @@ void InputGetKeys::CreateOrReEnable() {
     engine::LogError(kNoRuntimeError);
     return;
   }
-  try {
-    auto set = std::make_unique<EntradasGlobais>();
-    Maps = std::move(set);
-    Maps->Enable();
-  } catch (const engine::input::InputError& e) {
-    engine::LogError(e.what());
+  auto set = std::make_unique<EntradasGlobais>();
+  if (!set->status()) {
+    engine::LogError(set->status().message());
+    return;
   }
+  Maps = std::move(set);
+  Maps->Enable();
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "input/MapStateDebug.h"
 
 class LocalEnableInput : public engine::Behaviour {
@@ -14,8 +14,5 @@ class LocalEnableInput : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(engine::TypeBuilder<LocalEnableInput>& t) {
-    t.Base<engine::Behaviour>();
-    t.Field("mapsState", &LocalEnableInput::mapsState);
-  }
+  static void Reflect(engine::TypeBuilder<LocalEnableInput>& t);
 };

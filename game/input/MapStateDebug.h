@@ -3,7 +3,7 @@
 // fills these.
 #include <string>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 
 namespace GameManager {
@@ -19,10 +19,7 @@ class MapStateDebug {
     return isEnabled ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f} : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
   }
 
-  static void Reflect(engine::TypeBuilder<MapStateDebug>& t) {
-    t.Field("actionName", &MapStateDebug::actionName);
-    t.Field("isEnabled", &MapStateDebug::isEnabled);
-  }
+  static void Reflect(engine::TypeBuilder<MapStateDebug>& t);
 };
 
 }  // namespace GameManager

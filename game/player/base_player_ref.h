@@ -25,7 +25,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 
@@ -135,11 +135,7 @@ class BasePlayerRef : public engine::Behaviour {
     field = found;
   }
 
-  static void Reflect(engine::TypeBuilder<BasePlayerRef>& t) {
-    t.Base<engine::Behaviour>();
-    t.Field("playerTag", &BasePlayerRef::playerTag);
-    t.Field("playerLayer", &BasePlayerRef::playerLayer);
-  }
+  static void Reflect(engine::TypeBuilder<BasePlayerRef>& t);
 
  private:
   template <class T>

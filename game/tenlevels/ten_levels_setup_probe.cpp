@@ -1,5 +1,6 @@
 #include "tenlevels/ten_levels_setup_probe.h"
 
+#include "engine/core/type_registry.h"
 #include "engine/render/render_settings.h"
 
 namespace GameManager::TenLevelsManager {

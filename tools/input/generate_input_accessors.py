@@ -49,15 +49,17 @@ def header(maps):
            "// The game's one input-action set: every map and action of the asset, found by name when the\n"
            "// set is built, with a view per map. Build it once per run (InputGetKeys owns it).\n",
            "#include <array>\n#include <memory>\n#include <optional>\n#include <string_view>\n#include <vector>\n\n",
-           '#include "engine/input/input_action_asset.h"\n#include "engine/input/input_error.h"\n#include "engine/input/input_system.h"\n\n',
+           '#include "engine/core/result.h"\n#include "engine/input/input_action_asset.h"\n#include "engine/input/input_system.h"\n\n',
            f"class {CLASS} {{\n public:\n"]
     out.append("  // Reads the asset from the content folder (InputContent) into the current runtime's input\n"
-               "  // system. Throws engine::input::InputError when the asset cannot be read or lacks a map or\n"
-               "  // action; nothing is added to the input system then.\n")
+               "  // system. When the asset cannot be read or lacks a map or action, status() says why, the set\n"
+               "  // holds no asset and nothing is added to the input system.\n")
     out.append(f"  {CLASS}();\n")
     out.append("  // From asset text, into the given input system.\n")
     out.append(f"  {CLASS}(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName = \"\");\n")
     out.append(f"  ~{CLASS}();\n  {CLASS}(const {CLASS}&) = delete;\n  {CLASS}& operator=(const {CLASS}&) = delete;\n\n")
+    out.append("  // Success once the set is built; else why it could not be.\n"
+               "  const engine::Status& status() const { return status_; }\n\n")
     out.append("  // The parsed asset, owned by the set; empty after Dispose.\n"
                "  std::shared_ptr<engine::input::InputActionAsset> asset;\n\n")
     out.append("  // Removes the asset from its input system and destroys it; every handle reads null after.\n"
@@ -71,7 +73,8 @@ def header(maps):
                "  bool Contains(const engine::input::InputAction* action) const;\n"
                "  std::vector<engine::input::InputAction*>::const_iterator begin() const;\n"
                "  std::vector<engine::input::InputAction*>::const_iterator end() const;\n"
-               "  engine::input::InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;\n"
+               "  // With `failIfNotFound`, a missing action is logged as an error (and null returned).\n"
+               "  engine::input::InputAction* FindAction(std::string_view nameOrId, bool failIfNotFound = false) const;\n"
                "  int FindBinding(const engine::input::InputBindingMask& mask, engine::input::InputAction*& action) const;\n\n"
                "  // Every map.\n  void Enable();\n  void Disable();\n\n")
     total = sum(len(a) for _, a in maps)
@@ -105,7 +108,9 @@ def header(maps):
         out.append(f"    void SetCallbacks(I{m}Actions* instance) const;\n  }};\n")
         out.append(f"  {m}Actions {m}() {{ return {m}Actions(this); }}\n\n")
 
-    out.append(" private:\n  void FindHandles();\n\n")
+    out.append(" private:\n  engine::Status Build(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName);\n"
+               "  engine::Status FindHandles();\n\n"
+               "  engine::Status status_ = engine::Status::Ok();\n")
     for m, actions in maps:
         out.append(f"  engine::input::InputActionMap* m_{m} = nullptr;\n")
         out.append(f"  std::vector<I{m}Actions*> m_{m}ActionsCallbackInterfaces;\n")
@@ -116,22 +121,41 @@ def header(maps):
 
 
 def source(maps):
-    out = [BANNER, f'#include "input/{CLASS}.h"\n\n#include <algorithm>\n\n#include "engine/input/input_error.h"\n#include "engine/input/input_service.h"\n'
+    out = [BANNER, f'#include "input/{CLASS}.h"\n\n#include <algorithm>\n\n#include "engine/core/log.h"\n#include "engine/input/input_service.h"\n'
            '#include "input/InputContent.h"\n\n']
-    out.append(f"{CLASS}::{CLASS}() : {CLASS}(engine::input::CurrentInput(), InputContent::ReadEntradasGlobais(),\n"
-               f"{' ' * (len(CLASS) * 2 + 6)}InputContent::EntradasGlobaisPath().string()) {{}}\n\n")
-    out.append(f"{CLASS}::{CLASS}(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName)\n"
-               "    : asset(engine::input::InputActionAsset::FromJson(assetText, sourceName)) {\n"
-               "  FindHandles();\n"
+    out.append("namespace {\n\n"
+               "// Keeps the handle a lookup found; its status either way.\n"
+               "template <class T>\n"
+               "engine::Status Take(const engine::Result<T*>& found, T*& handle) {\n"
+               "  if (found) handle = found.value();\n"
+               "  return found.status();\n"
+               "}\n\n"
+               "}  // namespace\n\n")
+    out.append(f"{CLASS}::{CLASS}() {{\n"
+               "  const engine::Result<std::string> text = InputContent::ReadEntradasGlobais();\n"
+               "  status_ = text ? Build(engine::input::CurrentInput(), text.value(), InputContent::EntradasGlobaisPath().string())\n"
+               "                 : text.status();\n}\n\n")
+    out.append(f"{CLASS}::{CLASS}(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName) {{\n"
+               "  status_ = Build(system, assetText, sourceName);\n}\n\n")
+    out.append(f"engine::Status {CLASS}::Build(engine::input::InputSystem& system, std::string_view assetText, std::string_view sourceName) {{\n"
+               "  engine::Result<std::shared_ptr<engine::input::InputActionAsset>> parsed =\n"
+               "      engine::input::InputActionAsset::FromJson(assetText, sourceName);\n"
+               "  if (!parsed) return parsed.status();\n"
+               "  asset = std::move(parsed).value();\n"
+               "  if (engine::Status found = FindHandles(); !found) {\n"
+               "    Dispose();\n"
+               "    return found;\n"
+               "  }\n"
                "  // Joins the input system only once every name was found, so a failed build leaves nothing behind.\n"
-               "  system.AddAsset(asset);\n}\n\n")
+               "  system.AddAsset(asset);\n"
+               "  return engine::Status::Ok();\n}\n\n")
     out.append(f"{CLASS}::~{CLASS}() {{ Dispose(); }}\n\n")
-    out.append(f"void {CLASS}::FindHandles() {{\n")
+    out.append(f"engine::Status {CLASS}::FindHandles() {{\n")
     for m, actions in maps:
-        out.append(f'  m_{m} = asset->FindActionMap("{m}", true);\n')
+        out.append(f'  if (engine::Status s = Take(asset->RequireActionMap("{m}"), m_{m}); !s) return s;\n')
         for a in actions:
-            out.append(f'  m_{m}_{a} = m_{m}->FindAction("{a}", true);\n')
-    out.append("}\n\n")
+            out.append(f'  if (engine::Status s = Take(m_{m}->RequireAction("{a}"), m_{m}_{a}); !s) return s;\n')
+    out.append("  return engine::Status::Ok();\n}\n\n")
     out.append(f"void {CLASS}::Dispose() {{\n  if (!asset) return;\n"
                "  if (asset->system() != nullptr) asset->system()->RemoveAsset(*asset);\n  asset.reset();\n")
     for m, actions in maps:
@@ -167,12 +191,15 @@ std::vector<engine::input::InputAction*>::const_iterator {CLASS}::begin() const 
 std::vector<engine::input::InputAction*>::const_iterator {CLASS}::end() const {{
   return asset ? asset->actions().end() : kNoActions.end();
 }}
-engine::input::InputAction* {CLASS}::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {{
+engine::input::InputAction* {CLASS}::FindAction(std::string_view nameOrId, bool failIfNotFound) const {{
   if (!asset) {{
-    if (throwIfNotFound) throw engine::input::InputNotFoundError("{CLASS}: the asset was disposed");
+    if (failIfNotFound) engine::LogError("{CLASS}: the asset was disposed");
     return nullptr;
   }}
-  return asset->FindAction(nameOrId, throwIfNotFound);
+  if (!failIfNotFound) return asset->FindAction(nameOrId);
+  const engine::Result<engine::input::InputAction*> found = asset->RequireAction(nameOrId);
+  if (!found) engine::LogError(found.message());
+  return found.value_or(nullptr);
 }}
 int {CLASS}::FindBinding(const engine::input::InputBindingMask& mask, engine::input::InputAction*& action) const {{
   action = nullptr;

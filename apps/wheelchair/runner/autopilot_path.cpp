@@ -1,9 +1,20 @@
 #include "runner/autopilot_path.h"
 
 #include "engine/core/objects.h"
+#include "engine/core/type_registry.h"
 
 namespace wheelchair {
 
 void RegisterAutopilotTypes() { engine::RegisterTypes<AutopilotWaypoint, AutopilotPath>(); }
+
+void AutopilotWaypoint::Reflect(engine::TypeBuilder<AutopilotWaypoint>& t) {
+  t.Field("position", &AutopilotWaypoint::position);
+  t.Field("speed", &AutopilotWaypoint::speed);
+  t.Field("jump", &AutopilotWaypoint::jump);
+}
+
+void AutopilotPath::Reflect(engine::TypeBuilder<AutopilotPath>& t) {
+  t.Field("waypoints", &AutopilotPath::waypoints);
+}
 
 }  // namespace wheelchair

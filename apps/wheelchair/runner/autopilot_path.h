@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector3.h"
 
 namespace wheelchair {
@@ -16,18 +16,14 @@ struct AutopilotWaypoint {
   float speed = 3.5f;        // metres per second to hold on the way to this point
   bool jump = false;         // jump on reaching this point
 
-  static void Reflect(engine::TypeBuilder<AutopilotWaypoint>& t) {
-    t.Field("position", &AutopilotWaypoint::position);
-    t.Field("speed", &AutopilotWaypoint::speed);
-    t.Field("jump", &AutopilotWaypoint::jump);
-  }
+  static void Reflect(engine::TypeBuilder<AutopilotWaypoint>& t);
 };
 
 class AutopilotPath final : public engine::Component {
  public:
   std::vector<AutopilotWaypoint> waypoints;
 
-  static void Reflect(engine::TypeBuilder<AutopilotPath>& t) { t.Field("waypoints", &AutopilotPath::waypoints); }
+  static void Reflect(engine::TypeBuilder<AutopilotPath>& t);
 };
 
 // Lets content name the autopilot's types.

@@ -58,9 +58,7 @@ engine::input::InputSystem& GameSession::input() { return engine::input::InputOf
 
 std::optional<std::string> GameSession::Start() {
   engine::SceneService& scenes = runtime_->Service<engine::SceneService>();
-  if (std::optional<engine::ContentError> error = scenes.UseContent(settings_.contentFolder)) {
-    return error->ToString();
-  }
+  if (engine::Status used = scenes.UseContent(settings_.contentFolder); !used) return used.message();
   if (scenes.sceneCountInBuildSettings() < 2) {
     return std::string(engine::kBuildSettingsFile) + ": the build lists " +
            std::to_string(scenes.sceneCountInBuildSettings()) +

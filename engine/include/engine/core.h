@@ -18,7 +18,7 @@
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 #include "engine/core/world.h"
 #include "engine/math/color.h"
 #include "engine/math/mathf.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A scene's setup: the build index of its scene.
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager {
 
@@ -10,13 +10,13 @@ class BaseSceneSetup {
 
   int GetSceneId() const { return SceneID; }
 
-  static void Reflect(engine::TypeBuilder<BaseSceneSetup>& t) { t.Field("SceneID", &BaseSceneSetup::SceneID); }
+  static void Reflect(engine::TypeBuilder<BaseSceneSetup>& t);
 };
 
 // A level that is only a scene.
 class BaseSimpleLevelSetup : public BaseSceneSetup {
  public:
-  static void Reflect(engine::TypeBuilder<BaseSimpleLevelSetup>& t) { t.Base<BaseSceneSetup>(); }
+  static void Reflect(engine::TypeBuilder<BaseSimpleLevelSetup>& t);
 };
 
 }  // namespace GameManager

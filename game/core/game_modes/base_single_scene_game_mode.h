@@ -22,7 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // ControllerManager: the mouse, gamepad and mobile look sensitivities (inspector range 0 to 1.5).
 // It does not persist them: the sensitivity options load their own stored values and push them in.
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager {
 
@@ -19,11 +19,7 @@ class ControllerManager {
   float SetGamepadSensitivity(float value) { return gamepadSensitivity = value; }
   float SetMobileSensitivity(float value) { return mobileSensitivity = value; }
 
-  static void Reflect(engine::TypeBuilder<ControllerManager>& t) {
-    t.Field("mouseSensitivity", &ControllerManager::mouseSensitivity);
-    t.Field("gamepadSensitivity", &ControllerManager::gamepadSensitivity);
-    t.Field("mobileSensitivity", &ControllerManager::mobileSensitivity);
-  }
+  static void Reflect(engine::TypeBuilder<ControllerManager>& t);
 };
 
 }  // namespace GameManager

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "input/MapStateDebug.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager {
 
@@ -19,9 +19,7 @@ class EnableInputSystem {
   // Disables every map of the shared set when it exists.
   void Disable();
 
-  static void Reflect(engine::TypeBuilder<EnableInputSystem>& t) {
-    t.Field("mapsState", &EnableInputSystem::mapsState);
-  }
+  static void Reflect(engine::TypeBuilder<EnableInputSystem>& t);
 };
 
 }  // namespace GameManager

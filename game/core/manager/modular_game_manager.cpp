@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/static_reset.h"
+#include "engine/core/type_registry.h"
 #include "engine/scene/scene_manager.h"
 
 namespace GameManager {

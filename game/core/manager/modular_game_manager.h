@@ -26,7 +26,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine {
 class Scene;

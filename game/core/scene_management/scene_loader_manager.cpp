@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/score/i_score_calculator.h"
 #include "core/score/i_stats_data.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager::Score {
 

@@ -10,7 +10,7 @@
 #include "core/score/i_score_data.h"
 #include "core/score/i_stats_data.h"
 #include "engine/core/log.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager::Score {
 

@@ -2,6 +2,7 @@
 
 #include "core/utils/tween_control.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager {
 

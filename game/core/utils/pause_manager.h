@@ -2,7 +2,7 @@
 // PauseManager: freezes and restarts game time for the whole game through the engine's time
 // scale, and announces both. The game manager owns the one instance.
 #include "engine/core/event.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager {
 

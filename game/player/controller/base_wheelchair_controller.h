@@ -18,7 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -27,7 +27,6 @@
 #include "player/controller/wheelchair_enums.h"
 #include "player/presets/temp_wheel_chair_data_preset.h"
 #include "player/presets/wheel_chair_data_preset.h"
-#include "player/shared_record.h"
 
 class BaseWheelchairController : public engine::Behaviour {
  public:

@@ -3,11 +3,11 @@
 // effect in play.
 #include "engine/core/component.h"
 #include "engine/core/objects.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 class DebugMovementController : public engine::Behaviour {
  public:
   void Start() override { engine::Destroy(this); }
 
-  static void Reflect(engine::TypeBuilder<DebugMovementController>& t) { t.Base<engine::Behaviour>(); }
+  static void Reflect(engine::TypeBuilder<DebugMovementController>& t);
 };

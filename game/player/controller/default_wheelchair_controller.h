@@ -10,5 +10,5 @@ class DefaultWheelchairController : public BaseWheelchairController {
   }
   bool GetTurnAroundInput() override { return PlayerDriveInput::TurnAroundPressed() && !isTurning; }
 
-  static void Reflect(engine::TypeBuilder<DefaultWheelchairController>& t) { t.Base<BaseWheelchairController>(); }
+  static void Reflect(engine::TypeBuilder<DefaultWheelchairController>& t);
 };

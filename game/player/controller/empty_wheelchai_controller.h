@@ -11,5 +11,5 @@ class EmptyWheelchaiController : public BaseWheelchairController {
   void ProcessInput(float&, float&, bool&) override {}
   bool GetTurnAroundInput() override { return false; }
 
-  static void Reflect(engine::TypeBuilder<EmptyWheelchaiController>& t) { t.Base<BaseWheelchairController>(); }
+  static void Reflect(engine::TypeBuilder<EmptyWheelchaiController>& t);
 };

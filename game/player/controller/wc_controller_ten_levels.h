@@ -10,5 +10,5 @@ class WcControllerTenLevels : public BaseWheelchairController {
   }
   bool GetTurnAroundInput() override { return PlayerDriveInput::TurnAroundPressed() && !isTurning; }
 
-  static void Reflect(engine::TypeBuilder<WcControllerTenLevels>& t) { t.Base<BaseWheelchairController>(); }
+  static void Reflect(engine::TypeBuilder<WcControllerTenLevels>& t);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The driving setup of one direction (forward or reverse). Speed limits in km/h, slopes in
 // degrees, torques in newton-metres at the wheel.
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 struct WcSpeedSetup {
   float maxSpeedLimit = 10.0f;  // km/h
@@ -18,11 +18,5 @@ struct WcSpeedSetup {
         minTorque(minTorque_),
         slopeTorqueAdjust(slopeTorqueAdjust_) {}
 
-  static void Reflect(engine::TypeBuilder<WcSpeedSetup>& t) {
-    t.Field("maxSpeedLimit", &WcSpeedSetup::maxSpeedLimit);
-    t.Field("maxSlope", &WcSpeedSetup::maxSlope);
-    t.Field("maxTorque", &WcSpeedSetup::maxTorque);
-    t.Field("minTorque", &WcSpeedSetup::minTorque);
-    t.Field("slopeTorqueAdjust", &WcSpeedSetup::slopeTorqueAdjust);
-  }
+  static void Reflect(engine::TypeBuilder<WcSpeedSetup>& t);
 };

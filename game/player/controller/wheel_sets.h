@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/wheel_collider.h"
 
 struct WC {
@@ -18,12 +18,7 @@ struct WC {
     return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
   }
 
-  static void Reflect(engine::TypeBuilder<WC>& t) {
-    t.Field("wheelFL", &WC::wheelFL);
-    t.Field("wheelFR", &WC::wheelFR);
-    t.Field("wheelRL", &WC::wheelRL);
-    t.Field("wheelRR", &WC::wheelRR);
-  }
+  static void Reflect(engine::TypeBuilder<WC>& t);
 };
 
 struct WT {
@@ -32,10 +27,5 @@ struct WT {
   engine::Ref<engine::Transform> wheelRL;
   engine::Ref<engine::Transform> wheelRR;
 
-  static void Reflect(engine::TypeBuilder<WT>& t) {
-    t.Field("wheelFL", &WT::wheelFL);
-    t.Field("wheelFR", &WT::wheelFR);
-    t.Field("wheelRL", &WT::wheelRL);
-    t.Field("wheelRR", &WT::wheelRR);
-  }
+  static void Reflect(engine::TypeBuilder<WT>& t);
 };

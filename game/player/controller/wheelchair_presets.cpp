@@ -1,7 +1,9 @@
 // Presets on the controller: applying an asset or a temporary tuning, and reading the current
 // tuning back. Speed setups are shared with the preset, not copied.
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "player/controller/base_wheelchair_controller.h"
+#include "player/shared_record.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "player/controller/base_wheelchair_controller.h"
 
 void BaseFallHeightDetector::LateUpdate() {
@@ -27,4 +28,8 @@ void BaseFallHeightDetector::Reflect(engine::TypeBuilder<BaseFallHeightDetector>
   t.Field("minFallDistance", &BaseFallHeightDetector::minFallDistance);
   t.Field("wcController", &BaseFallHeightDetector::wcController);
   t.Field("FallImpact", &BaseFallHeightDetector::FallImpact);
+}
+
+void DefaultFallHeightDetector::Reflect(engine::TypeBuilder<DefaultFallHeightDetector>& t) {
+  t.Base<BaseFallHeightDetector>();
 }

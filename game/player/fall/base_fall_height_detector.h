@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/fall/fall_rules.h"
 
 class BaseWheelchairController;
@@ -30,5 +30,5 @@ class BaseFallHeightDetector : public engine::Behaviour {
 
 class DefaultFallHeightDetector : public BaseFallHeightDetector {
  public:
-  static void Reflect(engine::TypeBuilder<DefaultFallHeightDetector>& t) { t.Base<BaseFallHeightDetector>(); }
+  static void Reflect(engine::TypeBuilder<DefaultFallHeightDetector>& t);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "player/base_player_ref.h"
 #include "player/controller/base_wheelchair_controller.h"
@@ -112,4 +113,8 @@ void BaseFallenDetector::Reflect(engine::TypeBuilder<BaseFallenDetector>& t) {
   t.Field("fallenMaterial", &BaseFallenDetector::fallenMaterial);
   t.Field("wcController", &BaseFallenDetector::wcController);
   t.Field("playerRef", &BaseFallenDetector::playerRef);
+}
+
+void DefaultFallenDetector::Reflect(engine::TypeBuilder<DefaultFallenDetector>& t) {
+  t.Base<BaseFallenDetector>();
 }

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 
@@ -73,5 +73,5 @@ class BaseFallenDetector : public engine::Behaviour {
 
 class DefaultFallenDetector : public BaseFallenDetector {
  public:
-  static void Reflect(engine::TypeBuilder<DefaultFallenDetector>& t) { t.Base<BaseFallenDetector>(); }
+  static void Reflect(engine::TypeBuilder<DefaultFallenDetector>& t);
 };

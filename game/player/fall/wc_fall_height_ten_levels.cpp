@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "player/controller/base_wheelchair_controller.h"
 #include "player/root/player_ref_ten_levels.h"
 

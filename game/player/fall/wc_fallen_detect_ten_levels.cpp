@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "player/fall/fall_rules.h"
 #include "player/root/player_ref_ten_levels.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "player/base_player_ref.h"
@@ -139,4 +140,12 @@ void BaseWcFrictionData::Reflect(engine::TypeBuilder<BaseWcFrictionData>& t) {
   t.Field("hightFricction", &BaseWcFrictionData::hightFricction);
   t.Field("frictionDatas", &BaseWcFrictionData::frictionDatas);
   t.Field("player", &BaseWcFrictionData::player);
+}
+
+void WcFricctionDataTenLevels::Reflect(engine::TypeBuilder<WcFricctionDataTenLevels>& t) {
+  t.Base<BaseWcFrictionData>();
+}
+
+void DefaultWcFrictionData::Reflect(engine::TypeBuilder<DefaultWcFrictionData>& t) {
+  t.Base<BaseWcFrictionData>();
 }

@@ -10,7 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/friction/wc_fricction_setup.h"
 #include "player/presets/wheel_chair_data_preset.h"
 #include "player/presets/wheel_friction_data.h"
@@ -56,11 +56,11 @@ class BaseWcFrictionData : public engine::Behaviour {
 // The shipped player's friction component.
 class WcFricctionDataTenLevels : public BaseWcFrictionData {
  public:
-  static void Reflect(engine::TypeBuilder<WcFricctionDataTenLevels>& t) { t.Base<BaseWcFrictionData>(); }
+  static void Reflect(engine::TypeBuilder<WcFricctionDataTenLevels>& t);
 };
 
 // The generic friction component.
 class DefaultWcFrictionData : public BaseWcFrictionData {
  public:
-  static void Reflect(engine::TypeBuilder<DefaultWcFrictionData>& t) { t.Base<BaseWcFrictionData>(); }
+  static void Reflect(engine::TypeBuilder<DefaultWcFrictionData>& t);
 };

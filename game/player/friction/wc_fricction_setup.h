@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/presets/wheel_friction_data.h"
 
 struct WcFricctionSetup {
@@ -12,9 +12,5 @@ struct WcFricctionSetup {
   engine::Ref<WheelFrictionData> data;
   bool movePlayer = false;
 
-  static void Reflect(engine::TypeBuilder<WcFricctionSetup>& t) {
-    t.Field("tag", &WcFricctionSetup::tag);
-    t.Field("data", &WcFricctionSetup::data);
-    t.Field("movePlayer", &WcFricctionSetup::movePlayer);
-  }
+  static void Reflect(engine::TypeBuilder<WcFricctionSetup>& t);
 };

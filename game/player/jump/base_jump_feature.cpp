@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input_action.h"
 #include "engine/math/quaternion.h"
 #include "input/InputGetKeys.h"
@@ -141,4 +142,8 @@ void BaseJumpFeature::Reflect(engine::TypeBuilder<BaseJumpFeature>& t) {
 bool DefaultJumpFeature::GetJumpInput() {
   const engine::input::InputAction* jump = InputGetKeys::Global().Jump();
   return jump != nullptr && jump->WasPressedThisFrame();
+}
+
+void DefaultJumpFeature::Reflect(engine::TypeBuilder<DefaultJumpFeature>& t) {
+  t.Base<BaseJumpFeature>();
 }

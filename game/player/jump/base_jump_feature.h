@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/wheel_collider.h"
@@ -74,5 +74,5 @@ class DefaultJumpFeature : public BaseJumpFeature {
  public:
   bool GetJumpInput() override;
 
-  static void Reflect(engine::TypeBuilder<DefaultJumpFeature>& t) { t.Base<BaseJumpFeature>(); }
+  static void Reflect(engine::TypeBuilder<DefaultJumpFeature>& t);
 };

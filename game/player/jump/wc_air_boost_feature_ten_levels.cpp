@@ -7,6 +7,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input_action.h"
 #include "engine/physics/rigidbody.h"
 #include "input/InputGetKeys.h"

@@ -6,6 +6,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
 #include "input/InputGetKeys.h"
 #include "player/controller/base_wheelchair_controller.h"

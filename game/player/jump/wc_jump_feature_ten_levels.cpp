@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input_action.h"
 #include "engine/math/quaternion.h"
 #include "input/InputGetKeys.h"

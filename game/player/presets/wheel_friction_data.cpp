@@ -1,5 +1,7 @@
 #include "player/presets/wheel_friction_data.h"
 
+#include "engine/core/type_registry.h"
+
 engine::WheelFrictionCurve WheelFrictionData::GetForwardFrictionCurve() const {
   return {forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue, forwardStiffness};
 }

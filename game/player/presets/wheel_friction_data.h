@@ -3,7 +3,7 @@
 // the wheel colliders. Slips are the wheel model's slip units, values multiples of the load.
 #include "engine/animation/animation_curve.h"
 #include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/wheel_types.h"
 
 class WheelFrictionData : public engine::DataAsset {

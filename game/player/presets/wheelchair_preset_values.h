@@ -5,13 +5,12 @@
 // metres per second, angles in degrees, springs in N/m, dampers in N s/m.
 #include <memory>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/wheel_types.h"
 #include "player/controller/wc_speed_setup.h"
 #include "player/controller/wheelchair_enums.h"
 #include "player/presets/wheels_fricction_and_spring_data.h"
-#include "player/shared_record.h"
 
 struct WheelchairPresetValues {
   bool doobleTorqueDebug = false;

@@ -3,7 +3,7 @@
 // steep-ground friction, the slope (degrees) above which the steep one may take over, and the
 // data of the three tagged setups.
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/presets/wheel_friction_data.h"
 
 struct WheelsFricctionAndSpringData {
@@ -14,12 +14,5 @@ struct WheelsFricctionAndSpringData {
   engine::Ref<WheelFrictionData> lowFricction;
   engine::Ref<WheelFrictionData> hightFricction;
 
-  static void Reflect(engine::TypeBuilder<WheelsFricctionAndSpringData>& t) {
-    t.Field("defaultFriction", &WheelsFricctionAndSpringData::defaultFriction);
-    t.Field("hightSlopesFricction", &WheelsFricctionAndSpringData::hightSlopesFricction);
-    t.Field("slope", &WheelsFricctionAndSpringData::slope);
-    t.Field("noFricction", &WheelsFricctionAndSpringData::noFricction);
-    t.Field("lowFricction", &WheelsFricctionAndSpringData::lowFricction);
-    t.Field("hightFricction", &WheelsFricctionAndSpringData::hightFricction);
-  }
+  static void Reflect(engine::TypeBuilder<WheelsFricctionAndSpringData>& t);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "player/push/obstacle_pump_setup.h"

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 
 void ObstaclePumpSetup::Awake() {
   rb = GetComponent<engine::Rigidbody>();

@@ -2,7 +2,7 @@
 // The marker of an obstacle that bounces the player, with the strength of the push.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/rigidbody.h"
 
 class ObstaclePumpSetup : public engine::Behaviour {

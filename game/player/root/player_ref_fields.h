@@ -2,7 +2,7 @@
 // The authored references of every player root (controller, camera controller, rigid body,
 // main collider), registered on each concrete root type; the base's own registration stays
 // inside the core-visible header.
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/rigidbody.h"
 #include "player/base_player_ref.h"
 #include "player/camera/base_camera_controller.h"

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/static_reset.h"
+#include "engine/core/type_registry.h"
 #include "player/fall/wc_fall_height_ten_levels.h"
 #include "player/fall/wc_fallen_detect_ten_levels.h"
 #include "player/friction/base_wc_friction_data.h"

@@ -4,7 +4,7 @@
 // the root object or its active children when it is created and never adds one; a second root
 // logs an error and destroys its own object.
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/base_player_ref.h"
 
 class WcFallenDetectTenLevels;

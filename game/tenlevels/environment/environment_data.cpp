@@ -1,5 +1,7 @@
 #include "tenlevels/environment/environment_data.h"
 
+#include "engine/core/type_registry.h"
+
 namespace Environment {
 
 void EnvironmentData::ResetColor() {

@@ -3,7 +3,7 @@
 // Colours are linear RGBA in 0..1; the light rotation is Euler angles in degrees.
 #include "engine/core/data_asset.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/material.h"

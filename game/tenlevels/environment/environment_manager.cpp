@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/render_settings.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "player/presets/wheel_chair_data_preset.h"
 #include "tenlevels/ten_levels_enums.h"
 
@@ -20,10 +20,7 @@ class DifficultyParametersSetup {
     return std::find(allowedGrades.begin(), allowedGrades.end(), grade) != allowedGrades.end();
   }
 
-  static void Reflect(engine::TypeBuilder<DifficultyParametersSetup>& t) {
-    t.Field("wcPreset", &DifficultyParametersSetup::wcPreset);
-    t.Field("allowedGrades", &DifficultyParametersSetup::allowedGrades);
-  }
+  static void Reflect(engine::TypeBuilder<DifficultyParametersSetup>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

@@ -3,7 +3,7 @@
 // and its look.
 #include "core/score/base_difficulty_score_data.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/environment/environment_data.h"
 #include "tenlevels/score/score_calculation.h"
 #include "tenlevels/score/score_data.h"
@@ -35,12 +35,7 @@ class DifficultyScoreData
   // Copies jumps, falls and metres without raising the statistics' change event.
   void UpdateGlobalStats(const GlobalStats& newStats) { globalLevelStats.CopyFrom(newStats); }
 
-  static void Reflect(engine::TypeBuilder<DifficultyScoreData>& t) {
-    t.Base<Base>();
-    t.Field("globalLevelStats", &DifficultyScoreData::globalLevelStats);
-    t.Field("isCompleted", &DifficultyScoreData::isCompleted);
-    t.Field("environmentData", &DifficultyScoreData::environmentData);
-  }
+  static void Reflect(engine::TypeBuilder<DifficultyScoreData>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

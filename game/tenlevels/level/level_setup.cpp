@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -68,6 +69,11 @@ Environment::EnvironmentData* LevelSetup::GetEnvironmentData(ETenLevelsDifficult
     return nullptr;
   }
   return entry->EnvironmentData();
+}
+
+void LevelSetup::Reflect(engine::TypeBuilder<LevelSetup>& t) {
+  t.Base<Base>();
+  t.Field("skipCanPlay", &LevelSetup::skipCanPlay);
 }
 
 }  // namespace GameManager::TenLevelsManager

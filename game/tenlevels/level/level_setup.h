@@ -2,7 +2,7 @@
 // One level of the mode's list: its scene, its entries per difficulty and whether it is always
 // open. Also the rules the lobby, the mode and the achievements ask of a level.
 #include "core/game_modes/base_complex_level_setup_base.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/environment/environment_data.h"
 #include "tenlevels/level/difficulty_parameters_setup.h"
 #include "tenlevels/level/difficulty_score_data.h"
@@ -34,10 +34,7 @@ class LevelSetup : public GameManager::BaseComplexLevelSetupBase<ETenLevelsDiffi
   GlobalStats* GetGlobalStats(ETenLevelsDifficulty difficulty);
   Environment::EnvironmentData* GetEnvironmentData(ETenLevelsDifficulty difficulty);
 
-  static void Reflect(engine::TypeBuilder<LevelSetup>& t) {
-    t.Base<Base>();
-    t.Field("skipCanPlay", &LevelSetup::skipCanPlay);
-  }
+  static void Reflect(engine::TypeBuilder<LevelSetup>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

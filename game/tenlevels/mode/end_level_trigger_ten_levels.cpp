@@ -6,6 +6,7 @@
 #include "engine/audio/volume_tween.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/tweens.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/physics/collider.h"
 
 namespace GameManager::TenLevelsManager {

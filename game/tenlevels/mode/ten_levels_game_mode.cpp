@@ -9,6 +9,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager::TenLevelsManager {
 

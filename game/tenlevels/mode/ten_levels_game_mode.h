@@ -16,7 +16,7 @@
 #include "core/game_modes/base_multi_scene_game_mode.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/environment/environment_manager.h"
 #include "tenlevels/level/difficulty_parameters_setup.h"
 #include "tenlevels/level/level_setup.h"

@@ -6,6 +6,7 @@
 #include "core/save/game_mode_save_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "tenlevels/score/pontuations.h"
 
 namespace GameManager::TenLevelsManager {
@@ -110,6 +111,10 @@ std::vector<std::string> TenLevelsScorePersistence::GetAllKeys() { return GameMo
 
 void TenLevelsScorePersistence::BackupScores(const std::string& backupFileName) {
   GameModeSaveManager::BackupFile(FullFileName(), backupFileName + kExtension);
+}
+
+void TenLevelsScorePersistence::Reflect(engine::TypeBuilder<TenLevelsScorePersistence>& t) {
+  t.Field("fileName", &TenLevelsScorePersistence::fileName);
 }
 
 }  // namespace GameManager::TenLevelsManager

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/score/i_score_persistence.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/save/save_batch.h"
-#include "engine/core/type_registry.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/stats/global_stats.h"
 
@@ -49,9 +49,7 @@ class TenLevelsScorePersistence : public GameManager::Score::IScorePersistence<S
   static std::string ProblemWith(const ScoreData& record);
   static std::string ProblemWith(const GlobalStats& stats);
 
-  static void Reflect(engine::TypeBuilder<TenLevelsScorePersistence>& t) {
-    t.Field("fileName", &TenLevelsScorePersistence::fileName);
-  }
+  static void Reflect(engine::TypeBuilder<TenLevelsScorePersistence>& t);
 
  private:
   // Reports and deletes a key whose stored value cannot be used, as the store does for a key it

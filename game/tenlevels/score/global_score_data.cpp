@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "tenlevels/level/level_setup.h"
 
 namespace GameManager::TenLevelsManager {
@@ -50,5 +51,9 @@ ScoreData GlobalScoreData::ConvertToScoreData() const {
 }
 
 std::string GlobalScoreData::GetGradeAsString(EGrade grade) const { return GradeLetter(grade, "ERROR"); }
+
+void GlobalScoreData::Reflect(engine::TypeBuilder<GlobalScoreData>& t) {
+  t.Base<Base>();
+}
 
 }  // namespace GameManager::TenLevelsManager

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/score/base_graded_score_data.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/stats/stats.h"
 #include "tenlevels/ten_levels_enums.h"
@@ -40,7 +40,7 @@ class GlobalScoreData : public GlobalScoreDataBase {
   std::string GetGradeAsString(EGrade grade) const override;
   EGrade GetDefaultGrade() const override { return EGrade::Null; }
 
-  static void Reflect(engine::TypeBuilder<GlobalScoreData>& t) { t.Base<Base>(); }
+  static void Reflect(engine::TypeBuilder<GlobalScoreData>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

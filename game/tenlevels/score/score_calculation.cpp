@@ -1,6 +1,7 @@
 #include "tenlevels/score/score_calculation.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "tenlevels/score/time_grading.h"
 
 namespace GameManager::TenLevelsManager {
@@ -78,6 +79,25 @@ void ScoreCalculation::Reflect(engine::TypeBuilder<ScoreCalculation>& t) {
   t.Field("statsToSimulation", &ScoreCalculation::statsToSimulation);
   t.Field("simulation", &ScoreCalculation::simulation);
   t.Field("scoreDeltas", &ScoreCalculation::scoreDeltas);
+}
+
+void ScoreCalculation::ScoreSetParams::Reflect(engine::TypeBuilder<ScoreSetParams>& t) {
+  t.Field("gradeEnum", &ScoreSetParams::gradeEnum);
+  t.Field("targetPontuation", &ScoreSetParams::targetPontuation);
+  t.Field("maxSeconds", &ScoreSetParams::maxSeconds);
+}
+
+void ScoreCalculation::StatsSimulate::Reflect(engine::TypeBuilder<StatsSimulate>& t) {
+  t.Field("timeCompleted", &StatsSimulate::timeCompleted);
+  t.Field("timeStopped", &StatsSimulate::timeStopped);
+  t.Field("metersTraveled", &StatsSimulate::metersTraveled);
+  t.Field("numberOfJumps", &StatsSimulate::numberOfJumps);
+}
+
+void ScoreCalculation::ScoreSimulate::Reflect(engine::TypeBuilder<ScoreSimulate>& t) {
+  t.Field("_Grade", &ScoreSimulate::_Grade);
+  t.Field("_Score", &ScoreSimulate::_Score);
+  t.Field("_Stats", &ScoreSimulate::_Stats);
 }
 
 }  // namespace GameManager::TenLevelsManager

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/score/i_score_calculator.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/score/pontuations.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/score/score_params_data.h"
@@ -21,11 +21,7 @@ class ScoreCalculation : public GameManager::Score::IScoreCalculator<ScoreData, 
     Pontuations targetPontuation = Pontuations::scoreMax;
     float maxSeconds = 0.0f;
 
-    static void Reflect(engine::TypeBuilder<ScoreSetParams>& t) {
-      t.Field("gradeEnum", &ScoreSetParams::gradeEnum);
-      t.Field("targetPontuation", &ScoreSetParams::targetPontuation);
-      t.Field("maxSeconds", &ScoreSetParams::maxSeconds);
-    }
+    static void Reflect(engine::TypeBuilder<ScoreSetParams>& t);
   };
 
   // Inspector input of the simulation tool; only the time is used.
@@ -38,12 +34,7 @@ class ScoreCalculation : public GameManager::Score::IScoreCalculator<ScoreData, 
     Stats GetStats() const;
     void SetValues(const Stats& other) { timeCompleted = other.timeCompleted; }
 
-    static void Reflect(engine::TypeBuilder<StatsSimulate>& t) {
-      t.Field("timeCompleted", &StatsSimulate::timeCompleted);
-      t.Field("timeStopped", &StatsSimulate::timeStopped);
-      t.Field("metersTraveled", &StatsSimulate::metersTraveled);
-      t.Field("numberOfJumps", &StatsSimulate::numberOfJumps);
-    }
+    static void Reflect(engine::TypeBuilder<StatsSimulate>& t);
   };
 
   // Inspector output of the simulation tool.
@@ -54,11 +45,7 @@ class ScoreCalculation : public GameManager::Score::IScoreCalculator<ScoreData, 
 
     void SetValues(const ScoreData& NewScore, bool SetStats);
 
-    static void Reflect(engine::TypeBuilder<ScoreSimulate>& t) {
-      t.Field("_Grade", &ScoreSimulate::_Grade);
-      t.Field("_Score", &ScoreSimulate::_Score);
-      t.Field("_Stats", &ScoreSimulate::_Stats);
-    }
+    static void Reflect(engine::TypeBuilder<ScoreSimulate>& t);
   };
 
   ScoreSetParams scoreS{EGrade::S, Pontuations::scoreMax, 10.0f};

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager::TenLevelsManager {
 

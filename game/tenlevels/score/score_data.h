@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/score/base_graded_score_data.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/stats/stats.h"
 #include "tenlevels/ten_levels_enums.h"
 

@@ -1,6 +1,7 @@
 #include "tenlevels/score/score_params_data.h"
 
 #include "engine/core/format.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -34,6 +35,15 @@ ScoreData ScoreParamsData::GetScoreConverted() const {
   ScoreData out;
   out.SetValues(gradeEnum, score, stats);
   return out;
+}
+
+void ScoreParamsData::Reflect(engine::TypeBuilder<ScoreParamsData>& t) {
+  t.Field("targetPontuation", &ScoreParamsData::targetPontuation);
+  t.Field("gradeEnum", &ScoreParamsData::gradeEnum);
+  t.Field("gradeString", &ScoreParamsData::gradeString);
+  t.Field("score", &ScoreParamsData::score);
+  t.Field("scoreString", &ScoreParamsData::scoreString);
+  t.Field("maxSeconds", &ScoreParamsData::maxSeconds);
 }
 
 }  // namespace GameManager::TenLevelsManager

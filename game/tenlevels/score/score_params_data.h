@@ -2,7 +2,7 @@
 // One row of the in-game grade table, built from a grade row of a level's table.
 #include <string>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "tenlevels/score/pontuations.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/ten_levels_enums.h"
@@ -24,14 +24,7 @@ class ScoreParamsData {
   // A record with the row's grade, its points as the score and its limit as the time.
   ScoreData GetScoreConverted() const;
 
-  static void Reflect(engine::TypeBuilder<ScoreParamsData>& t) {
-    t.Field("targetPontuation", &ScoreParamsData::targetPontuation);
-    t.Field("gradeEnum", &ScoreParamsData::gradeEnum);
-    t.Field("gradeString", &ScoreParamsData::gradeString);
-    t.Field("score", &ScoreParamsData::score);
-    t.Field("scoreString", &ScoreParamsData::scoreString);
-    t.Field("maxSeconds", &ScoreParamsData::maxSeconds);
-  }
+  static void Reflect(engine::TypeBuilder<ScoreParamsData>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

@@ -1,5 +1,7 @@
 #include "tenlevels/stats/global_stats.h"
 
+#include "engine/core/type_registry.h"
+
 namespace GameManager::TenLevelsManager {
 
 void GlobalStats::AddJump() {
@@ -34,6 +36,12 @@ void GlobalStats::Reset() {
   falls = 0;
   metersTraveled = 0.0f;
   OnValueChanged.RemoveAllListeners();
+}
+
+void GlobalStats::Reflect(engine::TypeBuilder<GlobalStats>& t) {
+  t.Field("jumps", &GlobalStats::jumps);
+  t.Field("falls", &GlobalStats::falls);
+  t.Field("metersTraveled", &GlobalStats::metersTraveled);
 }
 
 }  // namespace GameManager::TenLevelsManager

@@ -3,7 +3,7 @@
 // driven while the chair touched the ground.
 #include "core/score/i_stats_data.h"
 #include "engine/core/event.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -40,11 +40,7 @@ class GlobalStats : public GameManager::Score::IStatsData<GlobalStats> {
   // Zeroes the values and removes every listener; raises nothing.
   void Reset() override;
 
-  static void Reflect(engine::TypeBuilder<GlobalStats>& t) {
-    t.Field("jumps", &GlobalStats::jumps);
-    t.Field("falls", &GlobalStats::falls);
-    t.Field("metersTraveled", &GlobalStats::metersTraveled);
-  }
+  static void Reflect(engine::TypeBuilder<GlobalStats>& t);
 };
 
 }  // namespace GameManager::TenLevelsManager

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/type_registry.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -15,5 +16,9 @@ std::string FormatRecordTime(float seconds) {
 }
 
 std::string Stats::GetTimeString() const { return FormatRecordTime(timeCompleted); }
+
+void Stats::Reflect(engine::TypeBuilder<Stats>& t) {
+  t.Field("timeCompleted", &Stats::timeCompleted);
+}
 
 }  // namespace GameManager::TenLevelsManager

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/score/i_stats_data.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace GameManager::TenLevelsManager {
 
@@ -27,7 +27,7 @@ class Stats : public GameManager::Score::IStatsData<Stats> {
   // 59.996 s reads "01:00.00" (never "00:60.00").
   std::string GetTimeString() const;
 
-  static void Reflect(engine::TypeBuilder<Stats>& t) { t.Field("timeCompleted", &Stats::timeCompleted); }
+  static void Reflect(engine::TypeBuilder<Stats>& t);
 };
 
 // The "mm:ss.hh" text of a time in seconds, rounded to hundredths first; negative and

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "player/root/player_ref_ten_levels.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 

@@ -8,7 +8,7 @@
 #include "core/utils/timer_setup.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector3.h"
 #include "tenlevels/mode/player_link.h"
 #include "tenlevels/stats/global_stats.h"

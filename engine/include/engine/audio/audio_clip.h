@@ -11,7 +11,7 @@
 
 #include "engine/audio/wav_file.h"
 #include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine::audio {
 

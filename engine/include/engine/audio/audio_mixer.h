@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine::audio {
 
@@ -109,8 +109,8 @@ template <>
 struct FieldTraits<Ref<audio::AudioMixerGroup>> {
   static constexpr bool kHasRefs = true;
   static std::string Name() { return "Ref<AudioMixerGroup>"; }
-  static std::optional<std::string> Read(Ref<audio::AudioMixerGroup>& v, const Json& j, ReadContext& ctx);
-  static Json Write(const Ref<audio::AudioMixerGroup>& v, const ReadContext* ctx);
+  static Status Read(Ref<audio::AudioMixerGroup>& v, const Json& j, ReadContext& ctx);
+  static void Write(const Ref<audio::AudioMixerGroup>& v, const ReadContext* ctx, Json& out);
   static void Copy(Ref<audio::AudioMixerGroup>& dst, const Ref<audio::AudioMixerGroup>& src) { dst = src; }
   static void VisitRefs(Ref<audio::AudioMixerGroup>& v, const RefVisitor& visit) { visit(v); }
 };

@@ -12,7 +12,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine::audio {
 

@@ -14,9 +14,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/json_value.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ MemberKey MakeMemberKey(const T* owner, M method) {
 struct AuthoredListener {
   Ref<Object> target;
   std::string operation;
-  Json argument;  // null: no argument
+  JsonValue argument;  // null: no argument
 };
 
 template <class... Args>
@@ -125,7 +126,7 @@ class Event {
       const auto authored = authored_;
       for (const auto& a : authored) {
         if (Object* target = a.target.GetObject()) {
-          InvokeOperation(*target, a.operation, a.argument.is_null() ? nullptr : &a.argument);
+          InvokeOperation(*target, a.operation, a.argument.is_null() ? nullptr : &a.argument.get());
         }
       }
     }
@@ -170,46 +171,22 @@ class Event {
   std::vector<AuthoredListener> authored_;
 };
 
+namespace detail {
+// The authored listeners of any event, read from and written to content (event.cpp).
+Status ReadAuthoredListeners(std::vector<AuthoredListener>& listeners, const Json& j, ReadContext& ctx);
+void WriteAuthoredListeners(const std::vector<AuthoredListener>& listeners, const ReadContext* ctx, Json& out);
+}  // namespace detail
+
 // Authored as a list of {"target": <reference>, "operation": "Name", "argument": <value>}.
 template <class... Args>
 struct FieldTraits<Event<Args...>> {
   static constexpr bool kHasRefs = true;
   static std::string Name() { return "Event"; }
-  static std::optional<std::string> Read(Event<Args...>& v, const Json& j, ReadContext& ctx) {
-    if (!j.is_array()) return "expected an event (a list of listeners), got " + detail::JsonKindName(j);
-    v.authoredListeners().clear();
-    for (size_t i = 0; i < j.size(); ++i) {
-      const Json& item = j[i];
-      const std::string at = "[" + std::to_string(i) + "]";
-      if (!item.is_object() || !item.contains("target") || !item.contains("operation") ||
-          !item["operation"].is_string()) {
-        return at + ": expected {\"target\": ..., \"operation\": \"Name\"}";
-      }
-      Object* target = nullptr;
-      if (auto e = ctx.ResolveReference(item["target"], {RefTarget::Kind::AnyObject, nullptr}, target)) {
-        return at + ".target: " + *e;
-      }
-      const std::string op = item["operation"].get<std::string>();
-      if (target != nullptr) {
-        const TypeInfo* type = target->typeInfo();
-        if (type == nullptr || type->FindOperation(op) == nullptr) {
-          return at + ".operation: " + (type != nullptr ? type->name : std::string("target")) +
-                 " has no operation '" + op + "'";
-        }
-      }
-      v.AddAuthoredListener({Ref<Object>(target), op, item.contains("argument") ? item["argument"] : Json()});
-    }
-    return std::nullopt;
+  static Status Read(Event<Args...>& v, const Json& j, ReadContext& ctx) {
+    return detail::ReadAuthoredListeners(v.authoredListeners(), j, ctx);
   }
-  static Json Write(const Event<Args...>& v, const ReadContext* ctx) {
-    Json out = Json::array();
-    for (const auto& a : v.authoredListeners()) {
-      Json item = {{"target", ctx != nullptr ? ctx->WriteReference(a.target.GetObject()) : Json()},
-                   {"operation", a.operation}};
-      if (!a.argument.is_null()) item["argument"] = a.argument;
-      out.push_back(item);
-    }
-    return out;
+  static void Write(const Event<Args...>& v, const ReadContext* ctx, Json& out) {
+    detail::WriteAuthoredListeners(v.authoredListeners(), ctx, out);
   }
   static void Copy(Event<Args...>& dst, const Event<Args...>& src) { dst = src; }
   static void VisitRefs(Event<Args...>& v, const RefVisitor& visit) {

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type_registry.h"
-
 namespace engine {
 
 class LayerTable {
@@ -24,7 +22,8 @@ class LayerTable {
   std::array<std::string, 32> names_;
 };
 
-// A set of layers as a bit mask. Authored as a number or a list of layer names.
+// A set of layers as a bit mask. Authored as a number or a list of layer names (its field traits
+// are in engine/core/type_registry.h).
 struct LayerMask {
   std::uint32_t value = 0;
   bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1u << layer)) != 0; }
@@ -32,13 +31,6 @@ struct LayerMask {
   static std::string LayerToName(int layer);
   static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
   bool operator==(const LayerMask&) const = default;
-};
-
-template <>
-struct FieldTraits<LayerMask> : ValueFieldTraits<LayerMask> {
-  static std::string Name() { return "LayerMask"; }
-  static std::optional<std::string> Read(LayerMask& v, const Json& j, ReadContext&);
-  static Json Write(const LayerMask& v, const ReadContext*) { return v.value; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

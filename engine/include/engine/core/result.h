@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/fatal.h"
+
 namespace engine {
 
 class [[nodiscard]] Status {
@@ -36,11 +38,11 @@ class [[nodiscard]] Result {
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
-  // Only on success.
-  const T& value() const& { return *value_; }
-  T& value() & { return *value_; }
+  // Only on success: asking a failure for its value aborts with the failure's message.
+  const T& value() const& { return *Checked(); }
+  T& value() & { return *Checked(); }
   // By value, so `for (auto& k : package.ListKeys().value())` holds no reference into a temporary.
-  T value() && { return std::move(*value_); }
+  T value() && { return std::move(*Checked()); }
   // The stored value, or `fallback` on failure.
   T value_or(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
   // Empty on success.
@@ -50,6 +52,14 @@ class [[nodiscard]] Result {
  private:
   struct FailTag {};
   Result(FailTag, std::string message) : message_(std::move(message)) {}
+  std::optional<T>& Checked() {
+    if (!value_) [[unlikely]] FatalError("Result::value() of a failure: " + message_);
+    return value_;
+  }
+  const std::optional<T>& Checked() const {
+    if (!value_) [[unlikely]] FatalError("Result::value() of a failure: " + message_);
+    return value_;
+  }
 
   std::optional<T> value_;
   std::string message_;

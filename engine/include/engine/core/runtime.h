@@ -47,8 +47,8 @@ class RuntimeService {
 class AssetLoader {
  public:
   virtual ~AssetLoader() = default;
-  // The loaded asset, template root or null with `error` set.
-  virtual Object* Load(std::string_view path, const RefTarget& wanted, std::string& error) = 0;
+  // The loaded asset or template root, or why it cannot be had.
+  virtual Result<Object*> Load(std::string_view path, const RefTarget& wanted) = 0;
 };
 
 class Runtime {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_binding.h"
@@ -21,9 +22,9 @@ class InputSystem;
 
 class InputActionAsset {
  public:
-  // Parses the asset text; `sourceName` (a file path) starts every error message when given.
-  // Throws InputAssetError naming the map, action or binding and the field at fault.
-  static std::shared_ptr<InputActionAsset> FromJson(std::string_view text, std::string_view sourceName = "");
+  // Parses the asset text. A failure's message names the map, action or binding and the field at
+  // fault, after `sourceName` (a file path) when given.
+  static Result<std::shared_ptr<InputActionAsset>> FromJson(std::string_view text, std::string_view sourceName = "");
 
   InputActionAsset() = default;
   ~InputActionAsset();
@@ -41,10 +42,14 @@ class InputActionAsset {
   // Every binding of every map, in asset order.
   std::vector<const InputBinding*> bindings() const;
 
-  // By name (case-insensitive) or id; `throwIfNotFound` throws InputNotFoundError.
-  InputActionMap* FindActionMap(std::string_view nameOrId, bool throwIfNotFound = false) const;
-  // "Map/Action", an action name (the first map that has it) or an action id.
-  InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
+  // By name (case-insensitive) or id; null when the asset has none.
+  InputActionMap* FindActionMap(std::string_view nameOrId) const;
+  // The same, where a missing map is a failure ("Cannot find action map 'X' in 'Asset'").
+  Result<InputActionMap*> RequireActionMap(std::string_view nameOrId) const;
+  // "Map/Action", an action name (the first map that has it) or an action id; null when none.
+  InputAction* FindAction(std::string_view nameOrId) const;
+  // The same, where a missing action is a failure ("Cannot find action 'X' in 'Asset'").
+  Result<InputAction*> RequireAction(std::string_view nameOrId) const;
   // Index into bindings() of the first binding the mask matches, with its action; -1 if none.
   int FindBinding(const InputBindingMask& mask, InputAction*& action) const;
   bool Contains(const InputAction* action) const;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_binding.h"
 
@@ -24,9 +25,10 @@ class InputActionMap {
   const std::vector<InputAction*>& actions() const { return actionViews_; }
   const std::vector<InputBinding>& bindings() const { return bindings_; }
 
-  // The action of this name (case-insensitive) or id; with `throwIfNotFound` a missing one
-  // throws InputNotFoundError, else it gives null.
-  InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
+  // The action of this name (case-insensitive) or id, or null.
+  InputAction* FindAction(std::string_view nameOrId) const;
+  // The same, where a missing action is a failure ("Cannot find action 'X' in map 'Map'").
+  Result<InputAction*> RequireAction(std::string_view nameOrId) const;
 
   bool enabled() const { return enabled_; }
   // Enabling an enabled map changes nothing (held buttons stay held); the initial-state check

@@ -3,9 +3,9 @@
 // as the game reads them.
 #include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "engine/core/result.h"
 
 namespace engine::input {
 
@@ -13,7 +13,7 @@ inline constexpr std::string_view kInputActionsSuffix = ".inputactions.json";
 // An action asset is a few tens of kilobytes; anything far larger is not one.
 inline constexpr std::size_t kMaxInputAssetBytes = 16u * 1024u * 1024u;
 
-// The fault of the file (without its name), or nothing when it reads as an action asset.
-std::optional<std::string> CheckInputActionsFile(const std::filesystem::path& file);
+// Success when the file reads as an action asset; else the fault (without the file's name).
+Status CheckInputActionsFile(const std::filesystem::path& file);
 
 }  // namespace engine::input

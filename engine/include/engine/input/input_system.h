@@ -53,7 +53,8 @@ class InputSystem {
   CallbackList<InputDevice&, InputDeviceChange> onDeviceChange;
 
   // Assets.
-  std::shared_ptr<InputActionAsset> LoadAsset(std::string_view json, std::string_view sourceName = "");
+  // Parses an asset (InputActionAsset::FromJson) and adds it.
+  Result<std::shared_ptr<InputActionAsset>> LoadAsset(std::string_view json, std::string_view sourceName = "");
   void AddAsset(const std::shared_ptr<InputActionAsset>& asset);
   // Disables the asset and stops feeding it.
   void RemoveAsset(InputActionAsset& asset);

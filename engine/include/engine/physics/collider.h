@@ -4,7 +4,7 @@
 // scaled with it. A trigger reports overlaps (OnTriggerEnter/Stay/Exit) instead of colliding;
 // the flag may change at run time.
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine {
 namespace physics {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // the object's local frame and may differ from the origin. Against other bodies its solid
 // colliders collide as the layer of the body's object; ray casts see each collider's own layer.
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/force_mode.h"

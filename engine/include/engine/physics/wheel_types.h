@@ -1,6 +1,6 @@
 #pragma once
 // The tuning records of a wheel collider. See wheel_collider.h for the model that reads them.
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A light: what it emits. Where it points is its object's rotation (a directional light shines
 // along its transform's forward axis).
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 
 namespace engine {
@@ -24,17 +24,7 @@ class Light final : public Behaviour {
   float spotAngle = 30.0f;  // degrees, spot lights
   LightShadows shadows = LightShadows::None;
 
-  static void Reflect(TypeBuilder<Light>& t) {
-    t.Field("type", &Light::type);
-    t.Field("color", &Light::color);
-    t.Field("intensity", &Light::intensity);
-    t.Field("bounceIntensity", &Light::bounceIntensity);
-    t.Field("useColorTemperature", &Light::useColorTemperature);
-    t.Field("colorTemperature", &Light::colorTemperature);
-    t.Field("range", &Light::range);
-    t.Field("spotAngle", &Light::spotAngle);
-    t.Field("shadows", &Light::shadows);
-  }
+  static void Reflect(TypeBuilder<Light>& t);
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 
 namespace engine {
@@ -23,10 +23,7 @@ const std::string& PropertyName(int id);
 struct MaterialColorProperty {
   std::string name;
   Color value = Color::white();
-  static void Reflect(TypeBuilder<MaterialColorProperty>& t) {
-    t.Field("name", &MaterialColorProperty::name);
-    t.Field("value", &MaterialColorProperty::value);
-  }
+  static void Reflect(TypeBuilder<MaterialColorProperty>& t);
 };
 
 class Material final : public DataAsset {
@@ -34,10 +31,7 @@ class Material final : public DataAsset {
   std::string shader;  // the shader's name, for authors; the property list is what counts
   std::vector<MaterialColorProperty> colors;
 
-  static void Reflect(TypeBuilder<Material>& t) {
-    t.Field("shader", &Material::shader);
-    t.Field("colors", &Material::colors);
-  }
+  static void Reflect(TypeBuilder<Material>& t);
 
   // Whether the shader declares the property.
   bool HasProperty(std::string_view propertyName) const;

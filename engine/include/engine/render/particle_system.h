@@ -2,7 +2,7 @@
 // A particle effect stand-in: it plays for its duration (or loops) and can be stopped.
 // Nothing is drawn headless; what matters to the game is when an effect runs.
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine {
 
@@ -12,13 +12,7 @@ class ParticleSystem final : public Behaviour {
   float duration = 5.0f;  // seconds of game time
   bool loop = false;
 
-  static void Reflect(TypeBuilder<ParticleSystem>& t) {
-    t.Field("playOnAwake", &ParticleSystem::playOnAwake);
-    t.Field("duration", &ParticleSystem::duration);
-    t.Field("loop", &ParticleSystem::loop);
-    t.Operation("Play", &ParticleSystem::Play);
-    t.Operation("Stop", &ParticleSystem::Stop);
-  }
+  static void Reflect(TypeBuilder<ParticleSystem>& t);
 
   void Play();
   void Stop();

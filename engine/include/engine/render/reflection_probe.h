@@ -4,7 +4,7 @@
 // refresh policy can be checked: every frame while refreshMode is EveryFrame (counted late in
 // the frame, after the updates), once when it starts in OnAwake mode, and once per RenderProbe.
 #include "engine/core/component.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class ReflectionProbe final : public Behaviour {
  public:
   ReflectionProbeRefreshMode refreshMode = ReflectionProbeRefreshMode::OnAwake;
 
-  static void Reflect(TypeBuilder<ReflectionProbe>& t) { t.Field("refreshMode", &ReflectionProbe::refreshMode); }
+  static void Reflect(TypeBuilder<ReflectionProbe>& t);
 
   // Captures the probe once; returns the capture's id (1, 2, ...).
   int RenderProbe();

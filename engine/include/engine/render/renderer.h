@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -21,17 +21,17 @@ class Renderer : public Behaviour {
   Material* material() const { return sharedMaterial(); }
   void SetMaterial(Material* m) { SetSharedMaterial(m); }
 
-  static void Reflect(TypeBuilder<Renderer>& t) { t.Field("materials", &Renderer::materials); }
+  static void Reflect(TypeBuilder<Renderer>& t);
 };
 
 class MeshRenderer final : public Renderer {
  public:
-  static void Reflect(TypeBuilder<MeshRenderer>& t) { t.Base<Renderer>(); }
+  static void Reflect(TypeBuilder<MeshRenderer>& t);
 };
 
 class SkinnedMeshRenderer final : public Renderer {
  public:
-  static void Reflect(TypeBuilder<SkinnedMeshRenderer>& t) { t.Base<Renderer>(); }
+  static void Reflect(TypeBuilder<SkinnedMeshRenderer>& t);
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ Result<T> SavePackage::Load(std::string_view key, std::string_view fileName) {
     return Result<T>::Fail(detail::DescribeTypeMismatch(key, fileName, stored, ValueCodec<T>::kType, wantedRecord));
   }
   try {
-    Result<T> decoded = ValueCodec<T>::Decode(stored.value);
+    Result<T> decoded = ValueCodec<T>::Decode(stored.value.get());
     if (!decoded) return Result<T>::Fail(detail::DescribeDecodeFailure(key, fileName, decoded.message()));
     return decoded;
   } catch (const std::exception& e) {

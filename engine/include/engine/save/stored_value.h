@@ -13,10 +13,12 @@
 //   int list -> "intList", an array of 32-bit integers
 //   record   -> "record",  an object of the record's named members, as the reflection writes
 //                          it, with the record's type name beside it ("record": "GlobalStats")
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/json_value.h"
 
 namespace engine::save {
 
@@ -30,7 +32,7 @@ std::optional<ValueType> ValueTypeFromName(std::string_view name);
 
 struct StoredValue {
   ValueType type = ValueType::Int;
-  Json value;
+  JsonValue value;
   // The record's registered type name; empty for every other type.
   std::string recordType;
 };

@@ -6,11 +6,10 @@
 // The position in "scenes" is the build index.
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/content_error.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -37,9 +36,10 @@ struct BuildSettings {
 
 inline constexpr const char* kBuildSettingsFile = "build.json";
 
-// Reads and checks <contentRoot>/build.json (every listed scene file must exist).
-std::optional<ContentError> ReadBuildSettings(const std::filesystem::path& contentRoot, BuildSettings& out);
+// Reads and checks <contentRoot>/build.json (every listed scene file must exist). A failure's
+// message is the fault inside build.json ("scenes[2]: scene file '...' not found").
+Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot);
 // Names the layers; refuses a built-in layer or a name another layer already has.
-std::optional<ContentError> ApplyLayerNames(const BuildSettings& settings, LayerTable& layers);
+Status ApplyLayerNames(const BuildSettings& settings, LayerTable& layers);
 
 }  // namespace engine

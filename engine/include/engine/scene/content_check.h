@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/scene/content_error.h"
 
 namespace engine {
 
 class Runtime;
 
-// Reads one file of its kind; the fault's text (without the file name) or nothing.
-using ContentFileCheck = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
+// Reads one file of its kind; a failure's message is the fault's text (without the file name).
+using ContentFileCheck = std::function<Status(const std::filesystem::path& file)>;
 
 struct ContentCheckReport {
   std::vector<ContentError> errors;

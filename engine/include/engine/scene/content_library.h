@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,17 +32,20 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   const std::filesystem::path& root() const { return root_; }
   bool hasRoot() const { return !root_.empty(); }
 
-  // The data asset at `path`, loaded on first use; null with `error` set when it cannot be.
-  DataAsset* LoadAsset(std::string_view path, ContentError& error);
+  // The data asset at `path`, loaded on first use. A failure's message names the file, the
+  // object, component and field at fault and what is wrong; lastFault() keeps those parts.
+  Result<DataAsset*> LoadAsset(std::string_view path);
   // The root of the template at `path` (a never-woken object tree, the source of Instantiate).
-  GameObject* LoadTemplate(std::string_view path, ContentError& error);
+  Result<GameObject*> LoadTemplate(std::string_view path);
+  // The parts of the most recent LoadAsset or LoadTemplate failure.
+  const ContentError& lastFault() const { return lastFault_; }
   // AssetLoader: an asset or template root that suits `wanted` (a component of the template's
   // root for a component reference).
-  Object* Load(std::string_view path, const RefTarget& wanted, std::string& error) override;
+  Result<Object*> Load(std::string_view path, const RefTarget& wanted) override;
 
   // The normalised content path of an existing file ("./a//b.asset.json" -> "a/b.asset.json"),
   // trying the ".asset.json" / ".template.json" forms for a path without ".json".
-  std::optional<std::string> Resolve(std::string_view path, const RefTarget& wanted, std::string& error) const;
+  Result<std::string> Resolve(std::string_view path, const RefTarget& wanted) const;
   std::filesystem::path FileOf(const std::string& contentPath) const { return root_ / contentPath; }
   // A file other content names (a texture, a font): `path` normalised into `normal`, or the
   // fault when it is not a content path or, once a root is set, no such file exists.
@@ -64,6 +66,8 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   // file never leaves behind an asset that refers to it.
   void BeginLoad();
   void EndLoad(bool ok);
+  DataAsset* FindOrReadAsset(std::string_view path, ContentError& error);
+  GameObject* FindOrReadTemplate(std::string_view path, ContentError& error);
   DataAsset* ReadAsset(const std::string& path, ContentError& error);
   GameObject* ReadTemplate(const std::string& path, ContentError& error);
 
@@ -72,6 +76,7 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   std::map<std::string, Entry, std::less<>> entries_;
   int depth_ = 0;
   std::vector<std::string> uncommitted_;
+  ContentError lastFault_;
 };
 
 }  // namespace engine

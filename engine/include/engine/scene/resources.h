@@ -7,7 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine::Resources {
 
@@ -21,13 +21,12 @@ T* Load(std::string_view path) {
     LogError(Format("Resources.Load('{0}'): no content is loaded", path));
     return nullptr;
   }
-  std::string error;
-  Object* found = loader->Load(path, FieldTraits<Ref<T>>::Target(), error);
-  if (found == nullptr) {
-    LogError(Format("Resources.Load('{0}'): {1}", path, error));
+  const Result<Object*> found = loader->Load(path, RefTargetOf<T>());
+  if (!found) {
+    LogError(Format("Resources.Load('{0}'): {1}", path, found.message()));
     return nullptr;
   }
-  return static_cast<T*>(found);
+  return static_cast<T*>(found.value());
 }
 
 }  // namespace engine::Resources

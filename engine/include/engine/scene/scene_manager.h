@@ -66,8 +66,9 @@ class SceneService final : public RuntimeService {
   SceneService(const SceneService&) = delete;
   SceneService& operator=(const SceneService&) = delete;
 
-  // Reads <folder>/build.json, names its layers and serves content from `folder`.
-  std::optional<ContentError> UseContent(const std::filesystem::path& folder);
+  // Reads <folder>/build.json, names its layers and serves content from `folder`. A failure's
+  // message starts with the file ("build.json: scenes[0]: ...").
+  Status UseContent(const std::filesystem::path& folder);
   // A scene list made in code (tests); file scenes are read from content().root().
   void UseBuildSettings(BuildSettings settings);
   const BuildSettings& buildSettings() const { return settings_; }
