@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "engine/scene/scene_manager.h"
 
 namespace {

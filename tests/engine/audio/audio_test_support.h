@@ -1,10 +1,13 @@
 #pragma once
 // Shared by the audio tests: a source on a new object, and a context that resolves one mixer.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
+#include "result_assertions.h"
 
 namespace audio_test {
 
@@ -17,16 +20,12 @@ inline engine::audio::AudioSource& NewSource(const std::string& name = "Source")
 class OneMixerContext final : public engine::ReadContext {
  public:
   explicit OneMixerContext(engine::audio::AudioMixer& mixer) : mixer_(mixer) {}
-  std::optional<std::string> ResolveReference(const engine::Json& value, const engine::RefTarget&,
-                                              engine::Object*& out) override {
-    if (value == "mixer") {
-      out = &mixer_;
-      return std::nullopt;
-    }
-    return "no asset '" + value.dump() + "'";
+  engine::Result<engine::Object*> ResolveReference(const engine::Json& value, const engine::RefTarget&) override {
+    if (value == "mixer") return static_cast<engine::Object*>(&mixer_);
+    return engine::Result<engine::Object*>::Fail("no asset '" + value.dump() + "'");
   }
-  engine::Json WriteReference(const engine::Object* object) const override {
-    return object == &mixer_ ? engine::Json("mixer") : engine::Json(nullptr);
+  void WriteReference(const engine::Object* object, engine::Json& out) const override {
+    out = object == &mixer_ ? engine::Json("mixer") : engine::Json(nullptr);
   }
 
  private:
@@ -35,7 +34,7 @@ class OneMixerContext final : public engine::ReadContext {
 
 // Reads authored fields into an object the way the content loader does.
 template <class T>
-std::optional<std::string> ReadAuthored(T& object, const engine::Json& json, engine::ReadContext& ctx) {
+engine::Status ReadAuthored(T& object, const engine::Json& json, engine::ReadContext& ctx) {
   return engine::detail::ReadFields(engine::TypeOf<T>(), static_cast<engine::Object*>(&object), json, ctx);
 }
 

@@ -22,7 +22,7 @@ class MixerTest : public testing_support::RuntimeTest {
   MixerTest() {
     engine::NoReferencesContext ctx;
     mixer.set_name("GameMixer");
-    EXPECT_EQ(audio_test::ReadAuthored(mixer, kMixerJson, ctx), std::nullopt);
+    EXPECT_TRUE(testing_support::IsOk(audio_test::ReadAuthored(mixer, kMixerJson, ctx)));
   }
   AudioMixer mixer;
 };
@@ -84,7 +84,7 @@ TEST_F(MixerTest, BrokenAuthoringIsReportedPerEntryAndTheRestStands) {
                        {{"name", "B"}, {"parent", "A"}},
                        {{"name", "Orphan"}, {"parent", "Nobody"}}}},
                      {"exposedParameters", {{{"name", "X"}, {"group", "Nowhere"}}, {{"name", "Y"}, {"group", "Master"}}}}};
-  ASSERT_EQ(audio_test::ReadAuthored(broken, json, ctx), std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(audio_test::ReadAuthored(broken, json, ctx)));
   ASSERT_EQ(broken.groups().size(), 1u);
   EXPECT_EQ(broken.exposedParameterNames(), std::vector<std::string>{"Y"});
   EXPECT_EQ(log().Texts(), (std::vector<std::string>{
@@ -101,16 +101,17 @@ TEST_F(MixerTest, BrokenAuthoringIsReportedPerEntryAndTheRestStands) {
 TEST_F(MixerTest, SourceNamesItsGroupByMixerAndGroupName) {
   audio_test::OneMixerContext ctx(mixer);
   auto& source = audio_test::NewSource();
-  ASSERT_EQ(audio_test::ReadAuthored(source, {{"outputAudioMixerGroup", {{"mixer", "mixer"}, {"group", "SFX"}}}}, ctx),
-            std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(
+      audio_test::ReadAuthored(source, {{"outputAudioMixerGroup", {{"mixer", "mixer"}, {"group", "SFX"}}}}, ctx)));
   EXPECT_EQ(source.outputAudioMixerGroup(), mixer.FindGroup("SFX"));
-  const Json written = engine::detail::WriteFields(engine::TypeOf<engine::audio::AudioSource>(),
-                                                   static_cast<engine::Object*>(&source), &ctx);
+  Json written;
+  engine::detail::WriteFields(engine::TypeOf<engine::audio::AudioSource>(), static_cast<engine::Object*>(&source), &ctx,
+                              written);
   EXPECT_EQ(written["outputAudioMixerGroup"], (Json{{"mixer", "mixer"}, {"group", "SFX"}}));
 
   const auto error = audio_test::ReadAuthored(source, {{"outputAudioMixerGroup", {{"mixer", "mixer"}, {"group", "Voice"}}}}, ctx);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(*error, ".outputAudioMixerGroup.group: the mixer has no group 'Voice'");
+  ASSERT_FALSE(error.ok());
+  EXPECT_EQ(error.message(), ".outputAudioMixerGroup.group: the mixer has no group 'Voice'");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(ClipFileTest, AuthoredClipReadsItsFileFromTheContentFolderOnFirstUse) {
 
   AudioClip clip;
   engine::NoReferencesContext ctx;
-  ASSERT_EQ(audio_test::ReadAuthored(clip, {{"file", "audio/tone.wav"}}, ctx), std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(audio_test::ReadAuthored(clip, {{"file", "audio/tone.wav"}}, ctx)));
   EXPECT_FALSE(clip.loaded());
   EXPECT_EQ(clip.channels(), 2);
   EXPECT_EQ(clip.samples(), 3);

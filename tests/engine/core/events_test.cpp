@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST_F(EventsTest, RemovalByOwnerAndMemberFunction) {
 TEST_F(EventsTest, RemoveAllListenersKeepsAuthoredOnes) {
   engine::Event<> ev;
   auto& l = engine::CreateGameObject("L").AddComponent<Listener>();
-  ev.AddAuthoredListener({engine::Ref<engine::Object>(&l), "Ping", nullptr});
+  ev.AddAuthoredListener({engine::Ref<engine::Object>(&l), "Ping", {}});
   int runtimeCalls = 0;
   ev.AddListener([&] { ++runtimeCalls; });
   ev.RemoveAllListeners();

@@ -1,10 +1,12 @@
 // Hook order and lifetime rules that the game's start-up and scene loads rely on.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -247,6 +249,6 @@ TEST(TypeRegistry, RecordFieldsRefuseValuesOutOfRange) {
   };
   for (const Row& row : rows) {
     Sample s;
-    EXPECT_EQ(!engine::FromJson(engine::Json::parse(row.json), s).has_value(), row.ok) << row.json;
+    EXPECT_EQ(engine::FromJson(engine::Json::parse(row.json), s).ok(), row.ok) << row.json;
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "runtime_fixture.h"
 
 namespace {

@@ -59,7 +59,7 @@ struct ValueCase {
 class ActionValues : public InputFixture {
  protected:
   ActionValues() : asset(Load(PlayAsset())) {}
-  InputAction& A(const char* name) { return *asset->FindAction(name, true); }
+  InputAction& A(const char* name) { return *asset->RequireAction(name).value(); }
   std::shared_ptr<engine::input::InputActionAsset> asset;
 };
 
@@ -181,7 +181,7 @@ TEST_F(ActionValues, ActiveControlNamesTheDeviceThatDrives) {
 }
 
 TEST_F(ActionValues, InitialStateCheckSeesAKeyHeldBeforeEnable) {
-  auto& keys = *asset->FindActionMap("Keys", true);
+  auto& keys = *asset->RequireActionMap("Keys").value();
   keys.Disable();
   input.Press("<Keyboard>/shift");
   input.Press("<Keyboard>/tab");
@@ -201,7 +201,7 @@ TEST_F(ActionValues, InitialStateCheckSeesAKeyHeldBeforeEnable) {
 }
 
 TEST_F(ActionValues, DisabledMapReportsNothingAndEnablingTwiceKeepsState) {
-  auto& play = *asset->FindActionMap("Play", true);
+  auto& play = *asset->RequireActionMap("Play").value();
   input.Press("<Keyboard>/w");
   input.Press("<Keyboard>/space");
   input.Update();

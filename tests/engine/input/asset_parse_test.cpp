@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "engine/input/input_content_check.h"
-#include "engine/input/input_error.h"
 #include "input_test_support.h"
 
 using namespace input_test;
@@ -26,7 +25,7 @@ TEST(InputAssetParse, FindsMapsAndActionsByNameOrIdAndFailsOnMissingOnes) {
         {"name":"Go","type":"Button","id":"0b6e1c1e-0000-4000-8000-000000000002"}],"bindings":[]},
       {"name":"Second","id":"","actions":[{"name":"Go","type":"Button","id":""}],"bindings":[]}],
       "controlSchemes":[]})";
-  const auto asset = InputActionAsset::FromJson(json);
+  const auto asset = InputActionAsset::FromJson(json).value();
   EXPECT_EQ(asset->name(), "Set");
   EXPECT_EQ(asset->version(), 1);
   EXPECT_TRUE(asset->controlSchemes().empty());
@@ -37,9 +36,10 @@ TEST(InputAssetParse, FindsMapsAndActionsByNameOrIdAndFailsOnMissingOnes) {
   EXPECT_EQ(asset->FindActionMap("first"), asset->actionMaps()[0]);
   EXPECT_TRUE(asset->Contains(asset->actions()[1]));
   EXPECT_EQ(asset->FindAction("Stop"), nullptr);
-  EXPECT_THROW(asset->FindAction("Stop", true), engine::input::InputNotFoundError);
-  EXPECT_THROW(asset->FindActionMap("Third", true), engine::input::InputNotFoundError);
-  EXPECT_THROW(asset->actionMaps()[0]->FindAction("Stop", true), engine::input::InputNotFoundError);
+  EXPECT_EQ(asset->RequireAction("Stop").message(), "Cannot find action 'Stop' in 'Set'");
+  EXPECT_EQ(asset->RequireActionMap("Third").message(), "Cannot find action map 'Third' in 'Set'");
+  EXPECT_EQ(asset->actionMaps()[0]->RequireAction("Stop").message(), "Cannot find action 'Stop' in map 'First'");
+  EXPECT_EQ(asset->RequireAction("Second/Go").value(), asset->actions()[1]);
 }
 
 TEST(InputAssetParse, BadContentNamesTheMapBindingAndField) {
@@ -79,20 +79,18 @@ TEST(InputAssetParse, BadContentNamesTheMapBindingAndField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    try {
-      InputActionAsset::FromJson(c.json, "test.json");
-      ADD_FAILURE() << "no error";
-    } catch (const engine::input::InputAssetError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    const auto parsed = InputActionAsset::FromJson(c.json, "test.json");
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.message().find(c.message), std::string::npos) << parsed.message();
   }
 }
 
 TEST(InputAssetParse, KeepsBindingsInOrderWithTheirFields) {
   const auto asset = InputActionAsset::FromJson(
-      OneMap(Action("V", "Value", "Vector2"),
-             Join({Composite("V", "WASD", "2DVector"), Part("V", "up", "<Keyboard>/w"),
-                   Single("V", "<Mouse>/scroll", ";Keyboard&Mouse")})));
+                         OneMap(Action("V", "Value", "Vector2"),
+                                Join({Composite("V", "WASD", "2DVector"), Part("V", "up", "<Keyboard>/w"),
+                                      Single("V", "<Mouse>/scroll", ";Keyboard&Mouse")})))
+                         .value();
   const auto bindings = asset->bindings();
   ASSERT_EQ(bindings.size(), 3u);
   EXPECT_TRUE(bindings[0]->isComposite);
@@ -110,10 +108,10 @@ TEST(InputAssetParse, ContentCheckReadsTheFileAsTheGameDoes) {
   const auto bad = folder / "bad.inputactions.json";
   std::ofstream(good) << OneMap(Action("A", "Button"), Single("A", "<Keyboard>/w"));
   std::ofstream(bad) << OneMap(Action("A", "Button"), Single("A", "<Keyboard>/ww"));
-  EXPECT_EQ(engine::input::CheckInputActionsFile(good), std::nullopt);
-  EXPECT_EQ(engine::input::CheckInputActionsFile(bad),
+  EXPECT_TRUE(engine::input::CheckInputActionsFile(good).ok());
+  EXPECT_EQ(engine::input::CheckInputActionsFile(bad).message(),
             "map 'M' binding 1 (action 'A'): path \"<Keyboard>/ww\" names no control of Keyboard");
-  EXPECT_EQ(engine::input::CheckInputActionsFile(folder / "missing.inputactions.json"),
+  EXPECT_EQ(engine::input::CheckInputActionsFile(folder / "missing.inputactions.json").message(),
             "cannot be read: it does not exist");
   std::filesystem::remove_all(folder);
 }

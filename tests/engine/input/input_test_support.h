@@ -48,7 +48,7 @@ class InputFixture : public ::testing::Test {
     input.AddVirtualDevices();
   }
   std::shared_ptr<engine::input::InputActionAsset> Load(const std::string& json) {
-    auto asset = input.LoadAsset(json, "test.inputactions.json");
+    auto asset = input.LoadAsset(json, "test.inputactions.json").value();
     asset->Enable();
     return asset;
   }

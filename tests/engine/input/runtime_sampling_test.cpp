@@ -26,10 +26,10 @@ class InputSampling : public testing_support::RuntimeTest {};
 TEST_F(InputSampling, WritesBetweenFramesReachTheNextFramesUpdate) {
   engine::input::InputSystem& input = engine::input::CurrentInput();
   input.AddVirtualDevices();
-  auto asset = input.LoadAsset(Asset({Map("P", Action("Jump", "Button"), Single("Jump", "<Keyboard>/space"))}));
+  auto asset = input.LoadAsset(Asset({Map("P", Action("Jump", "Button"), Single("Jump", "<Keyboard>/space"))})).value();
   asset->Enable();
   auto& reader = world().CreateGameObject("Reader").AddComponent<JumpReader>();
-  reader.action = asset->FindAction("Jump", true);
+  reader.action = asset->RequireAction("Jump").value();
 
   Step();
   input.Press("<Keyboard>/space");

@@ -1,7 +1,9 @@
 // The render state the environment code writes and a renderer will read.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "engine/render/render.h"
 #include "runtime_fixture.h"
 
@@ -41,7 +43,7 @@ TEST_F(RenderTest, MaterialFieldsRoundTripThroughTheRegistry) {
   engine::NoReferencesContext ctx;
   const engine::Json authored = {{"shader", "Water"},
                                  {"colors", {{{"name", "Color_F01C36BF"}, {"value", {0.5, 0.25, 1.0, 1.0}}}}}};
-  ASSERT_FALSE(engine::detail::ReadFields(type, &m, authored, ctx).has_value());
+  ASSERT_TRUE(engine::detail::ReadFields(type, &m, authored, ctx).ok());
   EXPECT_EQ(m.shader, "Water");
   EXPECT_EQ(m.GetColor("Color_F01C36BF"), engine::Color(0.5f, 0.25f, 1.0f, 1.0f));
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/content_check.h"
+#include "result_assertions.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
@@ -137,15 +138,14 @@ TEST_F(BrokenContentTest, FailedSceneLoadsLeaveNothingBehind) {
 
 TEST_F(BrokenContentTest, AssetsThatReferToABrokenAssetAreNotKept) {
   engine::ContentLibrary& library = scenes().content();
-  engine::ContentError error;
-  EXPECT_EQ(library.LoadAsset("assets/cycle_a", error), nullptr);
-  EXPECT_EQ(error.file, "assets/cycle_a.asset.json");
+  EXPECT_FALSE(library.LoadAsset("assets/cycle_a").ok());
+  EXPECT_EQ(library.lastFault().file, "assets/cycle_a.asset.json");
   EXPECT_EQ(library.loadedCount(), 0u);
-  EXPECT_EQ(library.LoadTemplate("templates/two_roots", error), nullptr);
+  EXPECT_FALSE(library.LoadTemplate("templates/two_roots").ok());
   EXPECT_EQ(library.loadedCount(), 0u);
   Step();
   EXPECT_EQ(Probe::alive, 0);
-  ASSERT_NE(library.LoadAsset("ok/sound.asset.json", error), nullptr);
+  ASSERT_TRUE(testing_support::IsOk(library.LoadAsset("ok/sound.asset.json")));
   EXPECT_EQ(library.loadedCount(), 1u);
 }
 

@@ -15,7 +15,10 @@ class JsonReadingTest : public SceneTest {
   // Writes `text` as a data asset file and loads it.
   TextAsset* Load(const std::string& name, const std::string& text, engine::ContentError& error) {
     std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary) << text;
-    return dynamic_cast<TextAsset*>(scenes().content().LoadAsset(name, error));
+    engine::ContentLibrary& library = scenes().content();
+    const engine::Result<engine::DataAsset*> asset = library.LoadAsset(name);
+    if (!asset) error = library.lastFault();
+    return dynamic_cast<TextAsset*>(asset.value_or(nullptr));
   }
   testing_support::TempFolder folder_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/resources.h"
+#include "result_assertions.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
@@ -15,8 +16,7 @@ using engine::Vector3;
 class RoundTripTest : public SceneTest {
  protected:
   RoundTripTest() {
-    const auto error = scenes().UseContent(DataFolder("roundtrip"));
-    EXPECT_FALSE(error) << error->ToString();
+    EXPECT_TRUE(testing_support::IsOk(scenes().UseContent(DataFolder("roundtrip"))));
   }
   static Probe& ProbeOf(GameObject& go) { return *go.GetComponent<Probe>(); }
 };

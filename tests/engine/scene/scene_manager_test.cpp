@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/scene/object_search.h"
+#include "result_assertions.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
@@ -18,8 +19,7 @@ using engine::SceneManager::GetActiveScene;
 class SceneManagerTest : public SceneTest {
  protected:
   SceneManagerTest() {
-    const auto error = scenes().UseContent(DataFolder("manager"));
-    EXPECT_FALSE(error) << error->ToString();
+    EXPECT_TRUE(testing_support::IsOk(scenes().UseContent(DataFolder("manager"))));
   }
   // Journal lines of the level's ten objects for one hook, in creation order.
   static std::vector<std::string> LevelHooks(const std::string& hook) {

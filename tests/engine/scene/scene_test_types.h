@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "engine/scene/content_library.h"
 #include "engine/scene/scene_manager.h"
 #include "runtime_fixture.h"

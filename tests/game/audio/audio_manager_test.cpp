@@ -4,8 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "audio_fixture.h"
+#include "engine/core/type_registry.h"
+#include "result_assertions.h"
 
 namespace {
 
@@ -109,9 +112,8 @@ TEST_F(AudioManagerTest, TypesAreRegisteredForContent) {
   }
   // A channel authored in content, by its registered fields.
   engine::NoReferencesContext ctx;
-  const auto error = engine::detail::ReadFields(engine::TypeOf<AudioManager>(), static_cast<engine::Object*>(manager),
-                                                {{"music", {{"fadeDuration", 3.5}}}}, ctx);
-  ASSERT_EQ(error, std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(engine::detail::ReadFields(
+      engine::TypeOf<AudioManager>(), static_cast<engine::Object*>(manager), {{"music", {{"fadeDuration", 3.5}}}}, ctx)));
   EXPECT_EQ(manager->Music().fadeDuration, 3.5f);
   EXPECT_EQ(manager->UI().fadeDuration, 2.0f);
 }
@@ -123,9 +125,8 @@ TEST_F(AudioManagerTest, TheAuthoredGameMixerExposesTheFourVolumes) {
   const engine::Json json = engine::Json::parse(file);
   engine::audio::AudioMixer authored;
   engine::NoReferencesContext ctx;
-  ASSERT_EQ(engine::detail::ReadFields(engine::TypeOf<engine::audio::AudioMixer>(), static_cast<engine::Object*>(&authored),
-                                       json["fields"], ctx),
-            std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(engine::detail::ReadFields(
+      engine::TypeOf<engine::audio::AudioMixer>(), static_cast<engine::Object*>(&authored), json["fields"], ctx)));
   EXPECT_EQ(authored.exposedParameterNames(),
             (std::vector<std::string>{"MusicVolume", "SFXVolume", "UIVolume", "AmbientVolume"}));
   manager->myMixer = &authored;

@@ -3,6 +3,7 @@
 
 #include "core/register_types.h"
 #include "input/InputGetKeys.h"
+#include "result_assertions.h"
 #include "test_game_mode.h"
 
 namespace {
@@ -258,7 +259,7 @@ TEST_F(GameManagerTest, DebugPlayGameModeStartsTheSelectedMode) {
 TEST_F(GameManagerTest, TheManagerAndItsSubObjectsAreAuthoredInContent) {
   GameManager::RegisterTypes();
   engine::RegisterTypes<TestMode>();
-  ASSERT_EQ(scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/gamecore"), std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/gamecore")));
   ASSERT_TRUE(scenes().LoadScene(0)) << (log().entries.empty() ? "" : log().entries.back().text);
   ModularGameManager* manager = ModularGameManager::instance.get();
   ASSERT_NE(manager, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -254,8 +255,8 @@ TEST_F(SaveStoresTest, RecordsAreStoredAsTheirNamedMembers) {
   EXPECT_EQ(loaded.Stats().timeCompleted, 42.25f);
   EXPECT_EQ(loaded.GradeEnum(), Grade::A);
   const engine::save::StoredValue raw = package().LoadRaw("TenLevels_Level2_DifficultyHard", kScores).value();
-  EXPECT_EQ(raw.value["m_GradeEnum"], "A");
-  EXPECT_EQ(raw.value["m_Stats"]["timeCompleted"], 42.25);
+  EXPECT_EQ(raw.value.get()["m_GradeEnum"], "A");
+  EXPECT_EQ(raw.value.get()["m_Stats"]["timeCompleted"], 42.25);
 }
 
 TEST_F(SaveStoresTest, FileOperationsLogWhatTheyDid) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/tweens.h"
+#include "result_assertions.h"
 #include "test_game_mode.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(SceneLoaderTest, AFastLoadClimbsAtTwiceThenThriceTheFrameTime) {
 }
 
 TEST_F(SceneLoaderTest, ASlowLoadHoldsTheBarToTwiceTheFrameTimeUntilItIsReady) {
-  ASSERT_EQ(scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/gamecore"), std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/gamecore")));
   scenes().set_loadWorkPerFrame(1);  // the level's build takes one frame per unit of work
   bool spawnFound = false;
   loader().LoadScene(1, [&] { spawnFound = engine::FindWithTag("PlayerPosSpawn") != nullptr; });

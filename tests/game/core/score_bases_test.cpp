@@ -1,6 +1,9 @@
 // Score records (strictly greater updates, detached copies, grades) and level-setup lookups.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "result_assertions.h"
 #include "runtime_fixture.h"
 #include "score_records.h"
 
@@ -116,14 +119,16 @@ TEST_F(ScoreBasesTest, ALevelIsAuthoredAsItsNamedMembers) {
          {"Record", {{"m_Score", 42.5}, {"m_Stats", {{"timeCompleted", 61.0}, {"jumps", 2}}}, {"m_GradeEnum", "B"}}},
          {"scoreCalculation", {{"basePoints", 110.0}}}}}}};
   Level level;
-  ASSERT_EQ(engine::FromJson(authored, level), std::nullopt);
+  ASSERT_TRUE(testing_support::IsOk(engine::FromJson(authored, level)));
   EXPECT_EQ(level.GetSceneId(), 3);
   const RunScore* record = level.GetRecord(Difficulty::Hard);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->Score(), 42.5f);
   EXPECT_EQ(record->Stats().jumps, 2);
   EXPECT_EQ(record->GradeEnum(), Grade::B);
-  EXPECT_EQ(engine::ToJson(level), authored);
+  engine::Json written;
+  engine::ToJson(level, written);
+  EXPECT_EQ(written, authored);
 }
 
 }  // namespace

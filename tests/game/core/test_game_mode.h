@@ -5,6 +5,7 @@
 
 #include "core/game_modes/base_multi_scene_game_mode.h"
 #include "core/game_modes/i_game_mode_ui.h"
+#include "engine/core/type_registry.h"
 #include "game_core_fixture.h"
 #include "player/base_player_ref.h"
 #include "score_records.h"

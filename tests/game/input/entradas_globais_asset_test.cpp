@@ -15,7 +15,7 @@ namespace {
 std::shared_ptr<InputActionAsset> ContentAsset() {
   InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
   const std::string path = InputContent::EntradasGlobaisPath().string();
-  return InputActionAsset::FromJson(InputContent::ReadEntradasGlobais(), path);
+  return InputActionAsset::FromJson(InputContent::ReadEntradasGlobais().value(), path).value();
 }
 
 // "Map Action Type Expected Processors Initial" per action, in asset order.
@@ -213,7 +213,7 @@ TEST(EntradasGlobaisAsset, GeneratedAccessorsMatchTheAsset) {
 
 TEST(EntradasGlobaisAsset, AMissingActionFailsConstructionAndLeavesNoAssetBehind) {
   InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
-  std::string text = InputContent::ReadEntradasGlobais();
+  std::string text = InputContent::ReadEntradasGlobais().value();
   const std::string boost = R"("name": "Boost")";
   ASSERT_NE(text.find(boost), std::string::npos);
   text.replace(text.find(boost), boost.size(), R"("name": "Boots")");
@@ -223,11 +223,9 @@ TEST(EntradasGlobaisAsset, AMissingActionFailsConstructionAndLeavesNoAssetBehind
   text.replace(text.find(binding), binding.size(), R"("action": "Boots")");
 
   engine::input::InputSystem system;
-  try {
-    EntradasGlobais set(system, text, "EntradasGlobais.inputactions.json");
-    ADD_FAILURE() << "built without Boost";
-  } catch (const engine::input::InputNotFoundError& e) {
-    EXPECT_STREQ(e.what(), "Cannot find action 'Boost' in map 'WheelchairFreeMove'");
-  }
+  EntradasGlobais set(system, text, "EntradasGlobais.inputactions.json");
+  EXPECT_EQ(set.status().message(), "Cannot find action 'Boost' in map 'WheelchairFreeMove'");
+  EXPECT_EQ(set.asset, nullptr);
+  EXPECT_EQ(set.WheelchairFreeMove().TurnOff(), nullptr);
   EXPECT_TRUE(system.assets().empty());
 }

@@ -65,7 +65,7 @@ TEST_F(InputGameTest, EnableOnlyKeepsOneMapAndLogsIt) {
   EXPECT_EQ(EnabledMaps(), "UI");
 
   // A map of another set leaves every map of the shared set disabled, and is still logged.
-  EntradasGlobais other(input(), InputContent::ReadEntradasGlobais());
+  EntradasGlobais other(input(), InputContent::ReadEntradasGlobais().value());
   InputGetKeys::EnableOnly(other.Pickable());
   EXPECT_EQ(EnabledMaps(), "");
   EXPECT_TRUE(log().Has(LogLevel::Info, "<color=cyan>EnableOnly:</color> Ativado: <b>Pickable</b>"));

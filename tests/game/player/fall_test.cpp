@@ -13,8 +13,8 @@ class FallTest : public PlayerTest {
  protected:
   static constexpr const char* kFallLog = "<color=cyan>[WcFallenDetectTenLevels]</color> <color=white>OnFallenEvent()</color>";
   engine::Material* FallenMaterial() {
-    engine::ContentError error;
-    return dynamic_cast<engine::Material*>(scenes().content().LoadAsset("player/materials/fallen.asset.json", error));
+    return dynamic_cast<engine::Material*>(
+        scenes().content().LoadAsset("player/materials/fallen.asset.json").value_or(nullptr));
   }
 };
 

@@ -30,6 +30,7 @@
 #include "player/push/collision_add_impulse.h"
 #include "player/register_types.h"
 #include "player/root/player_ref_ten_levels.h"
+#include "result_assertions.h"
 #include "runtime_fixture.h"
 
 namespace player_test {
@@ -49,8 +50,7 @@ inline engine::save::SaveSettings SaveSettingsIn(const std::filesystem::path& fo
 // input devices and the shared input set, in `runtime`.
 inline void UseGameContent(engine::Runtime& runtime) {
   WheelchairPlayer::RegisterTypes();
-  auto error = runtime.Service<engine::SceneService>().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
-  EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
+  EXPECT_TRUE(testing_support::IsOk(runtime.Service<engine::SceneService>().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR)));
   InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
   runtime.Service<engine::audio::AudioService>().SetContentRoot(WHEELCHAIR_SOURCE_CONTENT_DIR);
   engine::input::InputOf(runtime).AddVirtualDevices();
@@ -58,20 +58,18 @@ inline void UseGameContent(engine::Runtime& runtime) {
 }
 
 inline WheelChairDataPreset* LoadPreset(engine::SceneService& scenes, const char* path) {
-  engine::ContentError error;
-  auto* preset = dynamic_cast<WheelChairDataPreset*>(scenes.content().LoadAsset(path, error));
-  EXPECT_NE(preset, nullptr) << error.ToString();
-  return preset;
+  const engine::Result<engine::DataAsset*> loaded = scenes.content().LoadAsset(path);
+  EXPECT_TRUE(testing_support::IsOk(loaded));
+  return dynamic_cast<WheelChairDataPreset*>(loaded.value_or(nullptr));
 }
 
 // Spawns the template as the mode does: at `position` with `rotation`, then the preset (none
 // when null) on the controller and the friction component.
 inline PlayerRefTenLevels& SpawnPlayer(engine::SceneService& scenes, engine::Vector3 position,
                                        engine::Quaternion rotation, const char* preset) {
-  engine::ContentError error;
-  engine::GameObject* prefab = scenes.content().LoadTemplate(kTemplate, error);
-  EXPECT_NE(prefab, nullptr) << error.ToString();
-  engine::GameObject& copy = engine::Instantiate(*prefab, position, rotation);
+  const engine::Result<engine::GameObject*> prefab = scenes.content().LoadTemplate(kTemplate);
+  EXPECT_TRUE(testing_support::IsOk(prefab));
+  engine::GameObject& copy = engine::Instantiate(*prefab.value(), position, rotation);
   auto* root = copy.GetComponent<PlayerRefTenLevels>();
   EXPECT_NE(root, nullptr);
   if (preset != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "player/camera/base_camera_controller.h"
 #include "player_fixture.h"
+#include "result_assertions.h"
 
 namespace player_test {
 namespace {
@@ -15,10 +16,9 @@ class PresetsFrictionTest : public PlayerTest {
            w.sidewaysFriction() == data->GetSidewaysFrictionCurve();
   }
   WheelFrictionData* Asset(const std::string& file) {
-    engine::ContentError error;
-    auto* data = dynamic_cast<WheelFrictionData*>(scenes().content().LoadAsset("player/friction/" + file, error));
-    EXPECT_NE(data, nullptr) << error.ToString();
-    return data;
+    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset("player/friction/" + file);
+    EXPECT_TRUE(testing_support::IsOk(loaded));
+    return dynamic_cast<WheelFrictionData*>(loaded.value_or(nullptr));
   }
 };
 

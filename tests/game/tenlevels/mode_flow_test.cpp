@@ -7,6 +7,8 @@
 
 #include "ten_levels_fixture.h"
 
+#include "engine/core/type_registry.h"
+
 namespace {
 
 using namespace tenlevels_test;

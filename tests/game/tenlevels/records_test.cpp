@@ -1,7 +1,9 @@
 // The record rule, the record history, the unlock rule and the level lookups.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "runtime_fixture.h"
 #include "tenlevels/level/level_setup.h"
 #include "tenlevels/register_types.h"
@@ -224,14 +226,15 @@ TEST_F(RecordsTest, RecordSavesAsNamedMembersWithItsHistory) {
   ScoreData record;
   record.UpdateIfGreater(Graded(EGrade::B, 92.0f, 27.0f));
   record.UpdateIfGreater(Graded(EGrade::A, 99.0f, 17.0f));
-  const engine::Json json = engine::ToJson(record);
+  engine::Json json;
+  engine::ToJson(record, json);
   EXPECT_EQ(json["m_Score"], 99.0f);
   EXPECT_EQ(json["m_GradeEnum"], "A");
   EXPECT_EQ(json["m_Stats"]["timeCompleted"], 17.0f);
   ASSERT_EQ(json["m_RecordHistory"].size(), 1u);
   EXPECT_EQ(json["m_RecordHistory"][0]["m_Score"], 92.0f);
   ScoreData back;
-  ASSERT_FALSE(engine::FromJson(json, back).has_value());
+  ASSERT_TRUE(engine::FromJson(json, back).ok());
   EXPECT_EQ(back.m_GradeEnum, EGrade::A);
   ASSERT_EQ(back.RecordHistory().size(), 1u);
   EXPECT_EQ(back.RecordHistory()[0].m_GradeEnum, EGrade::B);

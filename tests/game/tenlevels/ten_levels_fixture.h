@@ -14,6 +14,7 @@
 #include "core/save/save_package_slot.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/box_collider.h"
 #include "engine/save/save_package.h"
@@ -22,6 +23,7 @@
 #include "player/base_player_ref.h"
 #include "player/register_types.h"
 #include "player/root/player_ref_ten_levels.h"
+#include "result_assertions.h"
 #include "runtime_fixture.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "tenlevels/register_types.h"
@@ -66,8 +68,7 @@ class TenLevelsTest : public testing_support::RuntimeTest {
     GameManager::SaveManager::UseSavePackage(&package_);
     // The game's content: its layer names (the player's "VelnaRef"), the player template and
     // presets. The scene list is replaced by scenes made in code below.
-    auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
+    EXPECT_TRUE(testing_support::IsOk(scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR)));
     InputContent::SetContentFolder(WHEELCHAIR_SOURCE_CONTENT_DIR);
     runtime().Service<engine::audio::AudioService>().SetContentRoot(WHEELCHAIR_SOURCE_CONTENT_DIR);
     engine::input::InputOf(runtime()).AddVirtualDevices();
@@ -137,14 +138,13 @@ class TenLevelsTest : public testing_support::RuntimeTest {
 
   // Makes the mode spawn the game's wheelchair template with the presets of both difficulties.
   void UseChair(TenLevelsGameMode& mode) {
-    engine::ContentError error;
-    engine::GameObject* chair = scenes().content().LoadTemplate(kChairTemplate, error);
-    ASSERT_NE(chair, nullptr) << error.ToString();
-    mode.playerPrefab = chair->GetComponent<PlayerRefTenLevels>();
+    const engine::Result<engine::GameObject*> chair = scenes().content().LoadTemplate(kChairTemplate);
+    ASSERT_TRUE(testing_support::IsOk(chair));
+    mode.playerPrefab = chair.value()->GetComponent<PlayerRefTenLevels>();
     mode.easyDifficultyParameters.wcPreset =
-        dynamic_cast<WheelChairDataPreset*>(scenes().content().LoadAsset(kEasyPreset, error));
+        dynamic_cast<WheelChairDataPreset*>(scenes().content().LoadAsset(kEasyPreset).value_or(nullptr));
     mode.hardDifficultyParameters.wcPreset =
-        dynamic_cast<WheelChairDataPreset*>(scenes().content().LoadAsset(kHardPreset, error));
+        dynamic_cast<WheelChairDataPreset*>(scenes().content().LoadAsset(kHardPreset).value_or(nullptr));
   }
   engine::input::InputSystem& input() { return engine::input::InputOf(runtime()); }
 
