@@ -1,5 +1,6 @@
 #pragma once
-// Everything of the engine core in one include.
+// Everything of the engine core in one include, for using it. Defining a type's reflection
+// (Reflect bodies, field traits) also takes "engine/core/type_registry.h".
 #include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/data_asset.h"

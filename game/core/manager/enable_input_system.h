@@ -3,8 +3,8 @@
 // off again when the kept game manager goes away.
 #include <vector>
 
-#include "input/MapStateDebug.h"
 #include "engine/core/type_builder_fwd.h"
+#include "input/MapStateDebug.h"
 
 namespace GameManager {
 
