@@ -114,21 +114,13 @@ void ContentLibrary::EndLoad(bool ok) {
 Result<DataAsset*> ContentLibrary::LoadAsset(std::string_view path) {
   ContentError error;
   DataAsset* asset = FindOrReadAsset(path, error);
-  if (asset == nullptr) {
-    lastFault_ = error;
-    return Result<DataAsset*>::Fail(error.ToString());
-  }
-  return asset;
+  return Reported(asset, error);
 }
 
 Result<GameObject*> ContentLibrary::LoadTemplate(std::string_view path) {
   ContentError error;
   GameObject* root = FindOrReadTemplate(path, error);
-  if (root == nullptr) {
-    lastFault_ = error;
-    return Result<GameObject*>::Fail(error.ToString());
-  }
-  return root;
+  return Reported(root, error);
 }
 
 DataAsset* ContentLibrary::FindOrReadAsset(std::string_view path, ContentError& error) {

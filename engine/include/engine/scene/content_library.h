@@ -66,6 +66,13 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   // file never leaves behind an asset that refers to it.
   void BeginLoad();
   void EndLoad(bool ok);
+  // The loaded object, or the fault as text (kept in lastFault_ with its parts).
+  template <class T>
+  Result<T*> Reported(T* loaded, const ContentError& error) {
+    if (loaded != nullptr) return loaded;
+    lastFault_ = error;
+    return Result<T*>::Fail(error.ToString());
+  }
   DataAsset* FindOrReadAsset(std::string_view path, ContentError& error);
   GameObject* FindOrReadTemplate(std::string_view path, ContentError& error);
   DataAsset* ReadAsset(const std::string& path, ContentError& error);
