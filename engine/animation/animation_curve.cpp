@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/type_registry.h"
 
 namespace engine {
 
@@ -88,23 +91,25 @@ std::optional<std::string> AnimationCurve::CheckKeys(const std::vector<Keyframe>
   return std::nullopt;
 }
 
-std::optional<std::string> FieldTraits<AnimationCurve>::Read(AnimationCurve& v, const Json& j, ReadContext& ctx) {
-  if (!j.is_object()) return "expected AnimationCurve ({\"keys\": [...]}), got " + detail::JsonKindName(j);
+Status FieldTraits<AnimationCurve>::Read(AnimationCurve& v, const Json& j, ReadContext& ctx) {
+  if (!j.is_object()) return Status::Fail("expected AnimationCurve ({\"keys\": [...]}), got " + detail::JsonKindName(j));
   for (const auto& [member, value] : j.items()) {
-    if (member != "keys") return "AnimationCurve has no member '" + member + "'";
+    if (member != "keys") return Status::Fail("AnimationCurve has no member '" + member + "'");
   }
-  if (!j.contains("keys")) return "AnimationCurve needs its \"keys\"";
+  if (!j.contains("keys")) return Status::Fail("AnimationCurve needs its \"keys\"");
   std::vector<Keyframe> keys;
-  if (auto e = FieldTraits<std::vector<Keyframe>>::Read(keys, j["keys"], ctx)) {
-    return ".keys" + (e->starts_with("[") ? *e : ": " + *e);
+  if (Status read = FieldTraits<std::vector<Keyframe>>::Read(keys, j["keys"], ctx); !read) {
+    const std::string& e = read.message();
+    return Status::Fail(".keys" + (e.starts_with("[") ? e : ": " + e));
   }
-  if (auto e = AnimationCurve::CheckKeys(keys)) return ".keys: " + *e;
+  if (auto e = AnimationCurve::CheckKeys(keys)) return Status::Fail(".keys: " + *e);
   v = AnimationCurve(std::move(keys));
-  return std::nullopt;
+  return Status::Ok();
 }
 
-Json FieldTraits<AnimationCurve>::Write(const AnimationCurve& v, const ReadContext* ctx) {
-  return Json{{"keys", FieldTraits<std::vector<Keyframe>>::Write(v.keys(), ctx)}};
+void FieldTraits<AnimationCurve>::Write(const AnimationCurve& v, const ReadContext* ctx, Json& out) {
+  out = Json::object();
+  FieldTraits<std::vector<Keyframe>>::Write(v.keys(), ctx, out["keys"]);
 }
 
 }  // namespace engine

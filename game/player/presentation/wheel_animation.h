@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 class BaseWheelchairController;
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/core/type_registry.h"
 
 namespace {
 
@@ -59,9 +61,10 @@ TEST(AnimationCurveTest, KeysStayInTimeOrderWhileEdited) {
 TEST(AnimationCurveTest, TheAuthoredFormReadsBackAndNamesItsFaults) {
   engine::NoReferencesContext ctx;
   const AnimationCurve curve({{0.0f, 0.0f, 0.0f, 1.0f}, {0.3f, 1.0f, 0.5f, -0.5f}, {1.0f, 0.0f, 0.0f, 0.0f}});
-  const engine::Json written = engine::FieldTraits<AnimationCurve>::Write(curve, nullptr);
+  engine::Json written;
+  engine::FieldTraits<AnimationCurve>::Write(curve, nullptr, written);
   AnimationCurve read;
-  ASSERT_FALSE(engine::FieldTraits<AnimationCurve>::Read(read, written, ctx).has_value());
+  ASSERT_TRUE(engine::FieldTraits<AnimationCurve>::Read(read, written, ctx).ok());
   EXPECT_TRUE(read == curve);
 
   struct Case {
@@ -79,10 +82,9 @@ TEST(AnimationCurveTest, TheAuthoredFormReadsBackAndNamesItsFaults) {
                 ".keys: key 1 is not later than the key before it (keys go in increasing time)"},
        }) {
     AnimationCurve target = curve;
-    const std::optional<std::string> error =
-        engine::FieldTraits<AnimationCurve>::Read(target, engine::Json::parse(c.json), ctx);
-    ASSERT_TRUE(error.has_value()) << c.json;
-    EXPECT_EQ(*error, c.error);
+    const engine::Status error = engine::FieldTraits<AnimationCurve>::Read(target, engine::Json::parse(c.json), ctx);
+    ASSERT_FALSE(error.ok()) << c.json;
+    EXPECT_EQ(error.message(), c.error);
     EXPECT_TRUE(target == curve) << c.json;  // nothing of a failed read is kept
   }
 }

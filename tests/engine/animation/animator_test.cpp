@@ -1,9 +1,11 @@
 // Animator parameters: declared kinds and defaults, set and get by name, triggers, and one
 // warning per name that is missing or read as another kind.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation.h"
 #include "engine/core.h"
+#include "engine/core/type_registry.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -67,7 +69,7 @@ TEST_F(AnimatorTest, AuthoredParametersAndSpeedLoadThroughTheRegistry) {
   const engine::Json json = engine::Json::parse(R"({"speed": 1.5, "parameters": [
       {"name": "RightMoving", "type": "Bool", "defaultBool": true}, {"name": "RightSpeed", "type": "Float"}]})");
   engine::Animator& loaded = engine::CreateGameObject("Loaded").AddComponent<engine::Animator>();
-  ASSERT_FALSE(engine::detail::ReadFields(type, static_cast<engine::Object*>(&loaded), json, ctx).has_value());
+  ASSERT_TRUE(engine::detail::ReadFields(type, static_cast<engine::Object*>(&loaded), json, ctx).ok());
   EXPECT_EQ(loaded.speed, 1.5f);
   EXPECT_TRUE(loaded.GetBool("RightMoving"));
   EXPECT_EQ(loaded.GetFloat("RightSpeed"), 0.0f);

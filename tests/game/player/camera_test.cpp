@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "core/manager/modular_game_manager.h"
 #include "engine/camera/camera_rig.h"

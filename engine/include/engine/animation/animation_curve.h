@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 
@@ -62,8 +62,8 @@ template <>
 struct FieldTraits<AnimationCurve> {
   static constexpr bool kHasRefs = false;
   static std::string Name() { return "AnimationCurve"; }
-  static std::optional<std::string> Read(AnimationCurve& v, const Json& j, ReadContext& ctx);
-  static Json Write(const AnimationCurve& v, const ReadContext* ctx);
+  static Status Read(AnimationCurve& v, const Json& j, ReadContext& ctx);
+  static void Write(const AnimationCurve& v, const ReadContext* ctx, Json& out);
   static void Copy(AnimationCurve& dst, const AnimationCurve& src) { dst = src; }
 };
 
