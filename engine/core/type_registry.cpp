@@ -322,6 +322,16 @@ void FieldTraits<Vector4>::Write(const Vector4& v, const ReadContext*, Json& out
   out = Json::array({v.x, v.y, v.z, v.w});
 }
 
+Status FieldTraits<Rect>::Read(Rect& v, const Json& j, ReadContext&) {
+  float f[4];
+  if (Status read = detail::ReadFloats(j, f, 4, "Rect [x, y, width, height]"); !read) return read;
+  v = {f[0], f[1], f[2], f[3]};
+  return Status::Ok();
+}
+void FieldTraits<Rect>::Write(const Rect& v, const ReadContext*, Json& out) {
+  out = Json::array({v.x, v.y, v.width, v.height});
+}
+
 Status FieldTraits<Quaternion>::Read(Quaternion& v, const Json& j, ReadContext&) {
   if (j.is_array() && j.size() == 3) {
     float f[3];

@@ -14,8 +14,7 @@ std::optional<ContentError> PrepareContentCheck(Runtime& runtime) {
   const std::string settings(kSettingsPath);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(content.FileOf(settings), ec)) return std::nullopt;
-  ContentError loadError;
-  auto* loaded = dynamic_cast<LocalizationSettings*>(content.LoadAsset(settings, loadError));
+  auto* loaded = dynamic_cast<LocalizationSettings*>(content.LoadAsset(settings).value_or(nullptr));
   if (loaded == nullptr) return std::nullopt;
   if (Status used = localization.Use(*loaded); !used) return ContentError{settings, {}, {}, {}, used.message()};
   return std::nullopt;

@@ -52,11 +52,10 @@ LocalizationService::~LocalizationService() { runtime_.RemovePhaseCallback(phase
 Status LocalizationService::Initialize(std::string_view settingsPath) {
   AssetLoader* loader = runtime_.assetLoader();
   if (loader == nullptr) return Status::Fail("localization: no content is loaded");
-  std::string error;
   const TypeInfo& type = TypeOf<LocalizationSettings>();
-  Object* found = loader->Load(settingsPath, {RefTarget::Kind::Asset, &type}, error);
-  if (found == nullptr) return Status::Fail(Format("localization: {0}", error));
-  return Use(*static_cast<LocalizationSettings*>(found));
+  const Result<Object*> found = loader->Load(settingsPath, {RefTarget::Kind::Asset, &type});
+  if (!found) return Status::Fail(Format("localization: {0}", found.message()));
+  return Use(*static_cast<LocalizationSettings*>(found.value()));
 }
 
 Status LocalizationService::Use(LocalizationSettings& settings) {

@@ -1,5 +1,8 @@
 #include "engine/localization/localized_string.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/type_registry.h"
 #include "engine/localization/localization_service.h"
 
 namespace engine::localization {
@@ -28,32 +31,39 @@ void ScheduleCompletion(std::function<void()> completion) {
   if (Runtime* runtime = Runtime::Current()) runtime->Service<LocalizationService>().Schedule(std::move(completion));
 }
 
-std::optional<std::string> ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset) {
+Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset) {
   if (j.is_null()) {
     v.SetReference({}, {});
-    return std::nullopt;
+    return Status::Ok();
   }
-  if (!j.is_object()) return "expected {\"table\": ..., \"entry\": ...} or null, got " + engine::detail::JsonKindName(j);
+  if (!j.is_object()) {
+    return Status::Fail("expected {\"table\": ..., \"entry\": ...} or null, got " + engine::detail::JsonKindName(j));
+  }
   std::string table;
   std::string entry;
   for (const auto& [key, value] : j.items()) {
-    if (key != "table" && key != "entry") return "." + key + ": a localized reference has only \"table\" and \"entry\"";
-    if (!value.is_string()) return "." + key + ": expected string, got " + engine::detail::JsonKindName(value);
+    if (key != "table" && key != "entry") {
+      return Status::Fail("." + key + ": a localized reference has only \"table\" and \"entry\"");
+    }
+    if (!value.is_string()) return Status::Fail("." + key + ": expected string, got " + engine::detail::JsonKindName(value));
     (key == "table" ? table : entry) = value.get<std::string>();
   }
-  if (table.empty() || entry.empty()) return std::string("a localized reference needs both \"table\" and \"entry\"");
+  if (table.empty() || entry.empty()) return Status::Fail("a localized reference needs both \"table\" and \"entry\"");
   if (Runtime* runtime = Runtime::Current()) {
     if (auto* service = runtime->FindService<LocalizationService>(); service != nullptr && service->checkReferences()) {
-      if (auto fault = service->CheckReference(table, entry, asset)) return fault;
+      if (auto fault = service->CheckReference(table, entry, asset)) return Status::Fail(*fault);
     }
   }
   v.SetReference(std::move(table), std::move(entry));
-  return std::nullopt;
+  return Status::Ok();
 }
 
-Json WriteLocalizedReference(const LocalizedReference& v) {
-  if (v.IsEmpty()) return nullptr;
-  return Json{{"table", v.tableReference()}, {"entry", v.entryReference()}};
+void WriteLocalizedReference(const LocalizedReference& v, Json& out) {
+  if (v.IsEmpty()) {
+    out = nullptr;
+    return;
+  }
+  out = Json{{"table", v.tableReference()}, {"entry", v.entryReference()}};
 }
 
 LocalizationService* Service() {

@@ -1,5 +1,7 @@
 #include "engine/localization/tables.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -8,21 +10,22 @@ namespace engine {
 template <>
 struct FieldTraits<localization::StringEntries> : ValueFieldTraits<localization::StringEntries> {
   static std::string Name() { return "StringEntries"; }
-  static std::optional<std::string> Read(localization::StringEntries& v, const Json& j, ReadContext&) {
-    if (!j.is_object()) return "expected an object of entry texts, got " + detail::JsonKindName(j);
+  static Status Read(localization::StringEntries& v, const Json& j, ReadContext&) {
+    if (!j.is_object()) return Status::Fail("expected an object of entry texts, got " + detail::JsonKindName(j));
     localization::StringEntries out;
     for (const auto& [key, value] : j.items()) {
-      if (key.empty()) return std::string("an entry needs a name");
-      if (!value.is_string()) return "." + key + ": expected the entry's text, got " + detail::JsonKindName(value);
+      if (key.empty()) return Status::Fail("an entry needs a name");
+      if (!value.is_string()) {
+        return Status::Fail("." + key + ": expected the entry's text, got " + detail::JsonKindName(value));
+      }
       out.values.emplace(key, value.get<std::string>());
     }
     v = std::move(out);
-    return std::nullopt;
+    return Status::Ok();
   }
-  static Json Write(const localization::StringEntries& v, const ReadContext*) {
-    Json out = Json::object();
+  static void Write(const localization::StringEntries& v, const ReadContext*, Json& out) {
+    out = Json::object();
     for (const auto& [key, value] : v.values) out[key] = value;
-    return out;
   }
 };
 
@@ -31,22 +34,24 @@ template <>
 struct FieldTraits<localization::AssetEntries> {
   static constexpr bool kHasRefs = true;
   static std::string Name() { return "AssetEntries"; }
-  static std::optional<std::string> Read(localization::AssetEntries& v, const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) return "expected an object of entry references, got " + detail::JsonKindName(j);
+  static Status Read(localization::AssetEntries& v, const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) return Status::Fail("expected an object of entry references, got " + detail::JsonKindName(j));
     localization::AssetEntries out;
     for (const auto& [key, value] : j.items()) {
-      if (key.empty()) return std::string("an entry needs a name");
-      Object* target = nullptr;
-      if (auto e = ctx.ResolveReference(value, {RefTarget::Kind::AnyObject, nullptr}, target)) return "." + key + ": " + *e;
-      out.values.emplace(key, Ref<Object>(target));
+      if (key.empty()) return Status::Fail("an entry needs a name");
+      Result<Object*> target = ctx.ResolveReference(value, {RefTarget::Kind::AnyObject, nullptr});
+      if (!target) return Status::Fail("." + key + ": " + target.message());
+      out.values.emplace(key, Ref<Object>(target.value()));
     }
     v = std::move(out);
-    return std::nullopt;
+    return Status::Ok();
   }
-  static Json Write(const localization::AssetEntries& v, const ReadContext* ctx) {
-    Json out = Json::object();
-    for (const auto& [key, value] : v.values) out[key] = ctx != nullptr ? ctx->WriteReference(value.get()) : Json();
-    return out;
+  static void Write(const localization::AssetEntries& v, const ReadContext* ctx, Json& out) {
+    out = Json::object();
+    for (const auto& [key, value] : v.values) {
+      Json& entry = out[key];
+      if (ctx != nullptr) ctx->WriteReference(value.get(), entry);
+    }
   }
   static void Copy(localization::AssetEntries& dst, const localization::AssetEntries& src) { dst = src; }
   static void VisitRefs(localization::AssetEntries& v, const RefVisitor& visit) {

@@ -87,11 +87,14 @@ Result<std::string> ContentLibrary::Resolve(std::string_view path, const RefTarg
                                    (candidates.size() > 1 ? " or '" + candidates.back() + "'" : ""));
 }
 
-std::optional<std::string> ContentLibrary::CheckFile(std::string_view path, std::string& normal) const {
-  if (auto e = content::NormalisePath(path, normal)) return e;
+Result<std::string> ContentLibrary::CheckFile(std::string_view path) const {
+  std::string normal;
+  if (auto e = content::NormalisePath(path, normal)) return Result<std::string>::Fail(*e);
   std::error_code ec;
-  if (hasRoot() && !std::filesystem::is_regular_file(FileOf(normal), ec)) return "no content file '" + normal + "'";
-  return std::nullopt;
+  if (hasRoot() && !std::filesystem::is_regular_file(FileOf(normal), ec)) {
+    return Result<std::string>::Fail("no content file '" + normal + "'");
+  }
+  return normal;
 }
 
 void ContentLibrary::BeginLoad() { ++depth_; }

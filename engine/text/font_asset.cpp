@@ -1,5 +1,7 @@
 #include "engine/text/font_asset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -12,22 +14,22 @@ namespace engine {
 template <>
 struct FieldTraits<text::FontFileName> : ValueFieldTraits<text::FontFileName> {
   static std::string Name() { return "FontFile"; }
-  static std::optional<std::string> Read(text::FontFileName& v, const Json& j, ReadContext&) {
-    if (!j.is_string()) return "expected a font file name, got " + detail::JsonKindName(j);
+  static Status Read(text::FontFileName& v, const Json& j, ReadContext&) {
+    if (!j.is_string()) return Status::Fail("expected a font file name, got " + detail::JsonKindName(j));
     const std::string name = j.get<std::string>();
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
         name.find('\\') != std::string::npos) {
-      return "'" + name + "' is not a font file name (a name without folders)";
+      return Status::Fail("'" + name + "' is not a font file name (a name without folders)");
     }
     if (text::FindFontFile(name).empty()) {
       std::string folders;
       for (const auto& f : text::FontSearchPath()) folders += (folders.empty() ? "" : ", ") + f.string();
-      return "no font file '" + name + "' in " + folders;
+      return Status::Fail("no font file '" + name + "' in " + folders);
     }
     v.name = name;
-    return std::nullopt;
+    return Status::Ok();
   }
-  static Json Write(const text::FontFileName& v, const ReadContext*) { return v.name; }
+  static void Write(const text::FontFileName& v, const ReadContext*, Json& out) { out = v.name; }
 };
 
 }  // namespace engine

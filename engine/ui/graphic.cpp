@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -16,20 +17,22 @@ namespace engine {
 template <>
 struct FieldTraits<ui::TexturePath> : ValueFieldTraits<ui::TexturePath> {
   static std::string Name() { return "Texture"; }
-  static std::optional<std::string> Read(ui::TexturePath& v, const Json& j, ReadContext&) {
-    if (!j.is_string()) return "expected a texture's content path, got " + detail::JsonKindName(j);
+  static Status Read(ui::TexturePath& v, const Json& j, ReadContext&) {
+    if (!j.is_string()) return Status::Fail("expected a texture's content path, got " + detail::JsonKindName(j));
     std::string normal;
     Runtime* runtime = Runtime::Current();
     const ContentLibrary* content = runtime != nullptr ? runtime->FindService<ContentLibrary>() : nullptr;
     if (content != nullptr) {
-      if (auto e = content->CheckFile(j.get<std::string>(), normal)) return e;
+      Result<std::string> checked = content->CheckFile(j.get<std::string>());
+      if (!checked) return checked.status();
+      normal = std::move(checked).value();
     } else {
       normal = j.get<std::string>();
     }
     v.path = std::move(normal);
-    return std::nullopt;
+    return Status::Ok();
   }
-  static Json Write(const ui::TexturePath& v, const ReadContext*) { return v.path; }
+  static void Write(const ui::TexturePath& v, const ReadContext*, Json& out) { out = v.path; }
 };
 
 }  // namespace engine

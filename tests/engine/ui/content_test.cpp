@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "result_assertions.h"
 #include "ui_test_support.h"
 
 namespace ui_test {
@@ -25,8 +26,7 @@ class UiContentTest : public UiTest {
  protected:
   UiContentTest() {
     engine::RegisterTypes<ClickCounter>();
-    const auto error = scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/ui");
-    EXPECT_FALSE(error) << error->ToString();
+    EXPECT_TRUE(testing_support::IsOk(scenes().UseContent(WHEELCHAIR_TEST_DATA_DIR "/ui")));
   }
   static SceneService& scenes() { return Runtime::Get().Service<SceneService>(); }
   ClickCounter& Counter() { return *ui().FindComponent<ClickCounter>("Counter").value(); }
@@ -111,8 +111,8 @@ TEST_F(UiContentTest, BrokenSpritesAndFontsAreContentErrors) {
       {"broken/font_path.asset.json", "file", "'/etc/passwd' is not a font file name (a name without folders)"},
   };
   for (const Case& c : cases) {
-    ContentError error;
-    EXPECT_EQ(scenes().content().LoadAsset(c.file, error), nullptr) << c.file;
+    EXPECT_FALSE(scenes().content().LoadAsset(c.file).ok()) << c.file;
+    const ContentError& error = scenes().content().lastFault();
     EXPECT_EQ(error.field, c.field) << c.file;
     EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.file << ": " << error.message;
   }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/result.h"

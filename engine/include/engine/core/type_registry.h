@@ -199,13 +199,8 @@ struct FieldTraits<Vector4> : ValueFieldTraits<Vector4> {
 template <>
 struct FieldTraits<Rect> : ValueFieldTraits<Rect> {
   static std::string Name() { return "Rect"; }
-  static std::optional<std::string> Read(Rect& v, const Json& j, ReadContext&) {
-    float f[4];
-    if (auto e = detail::ReadFloats(j, f, 4, "Rect [x, y, width, height]")) return e;
-    v = {f[0], f[1], f[2], f[3]};
-    return std::nullopt;
-  }
-  static Json Write(const Rect& v, const ReadContext*) { return Json::array({v.x, v.y, v.width, v.height}); }
+  static Status Read(Rect& v, const Json& j, ReadContext&);
+  static void Write(const Rect& v, const ReadContext*, Json& out);
 };
 
 // A rotation is authored as Euler angles in degrees [x, y, z], or as a quaternion [x, y, z, w].

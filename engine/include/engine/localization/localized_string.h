@@ -16,7 +16,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/format.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 #include "engine/localization/async_operation_handle.h"
 
 namespace engine::localization {
@@ -145,8 +145,8 @@ class LocalizedAsset : public LocalizedAssetBase {
 
 namespace detail {
 void ScheduleCompletion(std::function<void()> completion);
-std::optional<std::string> ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset);
-Json WriteLocalizedReference(const LocalizedReference& v);
+Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset);
+void WriteLocalizedReference(const LocalizedReference& v, Json& out);
 }  // namespace detail
 
 template <class T>
@@ -172,11 +172,11 @@ template <>
 struct FieldTraits<localization::LocalizedString> {
   static constexpr bool kHasRefs = false;
   static std::string Name() { return "LocalizedString"; }
-  static std::optional<std::string> Read(localization::LocalizedString& v, const Json& j, ReadContext&) {
+  static Status Read(localization::LocalizedString& v, const Json& j, ReadContext&) {
     return localization::detail::ReadLocalizedReference(v, j, false);
   }
-  static Json Write(const localization::LocalizedString& v, const ReadContext*) {
-    return localization::detail::WriteLocalizedReference(v);
+  static void Write(const localization::LocalizedString& v, const ReadContext*, Json& out) {
+    localization::detail::WriteLocalizedReference(v, out);
   }
   static void Copy(localization::LocalizedString& dst, const localization::LocalizedString& src) {
     dst.SetReference(src.tableReference(), src.entryReference());
@@ -187,11 +187,11 @@ template <class T>
 struct FieldTraits<localization::LocalizedAsset<T>> {
   static constexpr bool kHasRefs = false;
   static std::string Name() { return "LocalizedAsset"; }
-  static std::optional<std::string> Read(localization::LocalizedAsset<T>& v, const Json& j, ReadContext&) {
+  static Status Read(localization::LocalizedAsset<T>& v, const Json& j, ReadContext&) {
     return localization::detail::ReadLocalizedReference(v, j, true);
   }
-  static Json Write(const localization::LocalizedAsset<T>& v, const ReadContext*) {
-    return localization::detail::WriteLocalizedReference(v);
+  static void Write(const localization::LocalizedAsset<T>& v, const ReadContext*, Json& out) {
+    localization::detail::WriteLocalizedReference(v, out);
   }
   static void Copy(localization::LocalizedAsset<T>& dst, const localization::LocalizedAsset<T>& src) {
     dst.SetReference(src.tableReference(), src.entryReference());

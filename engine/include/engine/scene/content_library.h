@@ -47,9 +47,9 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   // trying the ".asset.json" / ".template.json" forms for a path without ".json".
   Result<std::string> Resolve(std::string_view path, const RefTarget& wanted) const;
   std::filesystem::path FileOf(const std::string& contentPath) const { return root_ / contentPath; }
-  // A file other content names (a texture, a font): `path` normalised into `normal`, or the
-  // fault when it is not a content path or, once a root is set, no such file exists.
-  std::optional<std::string> CheckFile(std::string_view path, std::string& normal) const;
+  // A file other content names (a texture, a font): `path` normalised, or the fault when it is
+  // not a content path or, once a root is set, no such file exists.
+  Result<std::string> CheckFile(std::string_view path) const;
 
   // True while the template at this path is being read (an instance of it would never end).
   bool IsTemplateLoading(const std::string& contentPath) const;
