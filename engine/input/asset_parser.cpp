@@ -1,6 +1,7 @@
 // Reads the JSON asset text into maps, actions and bindings. Everything the asset names is
 // checked here, so bad content fails at load with the map, action or binding and the field
 // named, and the actions never meet an unknown control or processor later.
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_nesting.h"
@@ -224,7 +225,7 @@ Result<std::shared_ptr<InputActionAsset>> InputActionAsset::FromJson(std::string
     return AssetParser(sourceName).Parse(text);
   } catch (const AssetFault& fault) {
     return Result<std::shared_ptr<InputActionAsset>>::Fail(fault.message);
-  } catch (const Json::exception& e) {  // a value the checks let through that the library refuses
+  } catch (const std::exception& e) {  // a value the checks let through that the library refuses
     const std::string source(sourceName);
     return Result<std::shared_ptr<InputActionAsset>>::Fail(source + (source.empty() ? "" : ": ") + e.what());
   }

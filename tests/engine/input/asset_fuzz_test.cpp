@@ -1,5 +1,5 @@
 // Seeded fuzzing of the action-asset reader: the game's own asset mutated two thousand ways.
-// Each reads as an asset or fails with InputAssetError naming the asset; nothing else escapes.
+// Each reads as an asset or fails with a message naming the asset; nothing escapes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/input/input_action_asset.h"
-#include "engine/input/input_error.h"
 #include "text_mutator.h"
 
 namespace {
@@ -26,9 +25,10 @@ TEST(InputAssetFuzz, MutatedAssetsReadOrFailNamingTheAsset) {
   for (int n = 0; n < 2000; ++n) {
     const std::string input = mutator.Mutate(original);
     try {
-      engine::input::InputActionAsset::FromJson(input, "EntradasGlobais.inputactions.json");
-    } catch (const engine::input::InputAssetError& e) {
-      ASSERT_EQ(std::string(e.what()).rfind("EntradasGlobais.inputactions.json: ", 0), 0u) << e.what();
+      const auto parsed = engine::input::InputActionAsset::FromJson(input, "EntradasGlobais.inputactions.json");
+      if (!parsed) {
+        ASSERT_EQ(parsed.message().rfind("EntradasGlobais.inputactions.json: ", 0), 0u) << parsed.message();
+      }
     } catch (const std::exception& e) {
       FAIL() << "input " << n << " escaped as " << e.what();
     }

@@ -2,6 +2,7 @@
 // cannot be read, hostile contents, links where its temporary files go, other programs changing
 // a file, and backups that never replace one another.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ std::string StateOf(const std::filesystem::path& folder) {
   std::string state;
   for (const std::string& key : keys.value()) {
     const Result<StoredValue> raw = fresh.LoadRaw(key, kFile);
-    state += key + "=" + (raw ? raw.value().value.dump() : "?") + ",";
+    state += key + "=" + (raw ? raw.value().value.get().dump() : "?") + ",";
   }
   return state;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_registry.h"
 #include "engine/save/save_package.h"
 #include "file_bytes.h"
 #include "text_mutator.h"

@@ -18,7 +18,7 @@ class InputGameTest : public testing_support::RuntimeTest {
     if (!InputGetKeys::Maps) InputGetKeys::CreateOrReEnable();
     return *InputGetKeys::Maps;
   }
-  engine::input::InputAction& A(const std::string& fullName) { return *Set().FindAction(fullName, true); }
+  engine::input::InputAction& A(const std::string& fullName) { return *Set().asset->RequireAction(fullName).value(); }
   // Names of the enabled maps, in asset order.
   std::string EnabledMaps() {
     std::string out;

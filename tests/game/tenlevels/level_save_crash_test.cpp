@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -34,7 +35,7 @@ class LevelSaveCrashTest : public TenLevelsTest {
     std::string state;
     for (const std::string& key : keys.value()) {
       const auto raw = fresh.LoadRaw(key, kScoresFile);
-      state += key + "=" + (raw ? raw.value().value.dump() : "?") + "\n";
+      state += key + "=" + (raw ? raw.value().value.get().dump() : "?") + "\n";
     }
     return state;
   }
