@@ -55,9 +55,23 @@ const WcFricctionSetup* BaseWcFrictionData::GetWcFricctionSetup(const WheelFrict
   return nullptr;
 }
 
+BaseWheelchairController* BaseWcFrictionData::LiveController() {
+  if (BaseWheelchairController* controller = ControllerOf(player)) return controller;
+  // The player or its controller was destroyed after start: said once, then the friction stays as it was.
+  if (!lostReported_) {
+    lostReported_ = true;
+    engine::LogError(engine::Format("{0} em {1}: player ou wcController perdido; o atrito deixa de ser aplicado.",
+                                    typeName(), gameObject().name()),
+                     this);
+  }
+  return nullptr;
+}
+
 void BaseWcFrictionData::Update() {
   if (!hasParts_) return;
-  BaseWheelchairController& controller = *player->wcController;
+  BaseWheelchairController* live = LiveController();
+  if (live == nullptr) return;
+  BaseWheelchairController& controller = *live;
 
   getCurrentGroundTag = GetGroundTag();
   WheelFrictionData* chosen = GetDataWithTag(getCurrentGroundTag);
@@ -98,9 +112,11 @@ void BaseWcFrictionData::FixedUpdate() {
   if (!hasParts_ || currentFrictionData.get() == nullptr) return;
   const WcFricctionSetup* setup = GetWcFricctionSetup(currentFrictionData.get());
   if (setup == nullptr || !setup->movePlayer) return;
+  BaseWheelchairController* controller = LiveController();
+  if (controller == nullptr) return;
   const BaseCameraController* camera = player->camController.get();
   engine::Camera* mainCamera = camera != nullptr ? camera->MainCamera() : nullptr;
-  player->wcController->SkiddingMove(mainCamera != nullptr ? &mainCamera->gameObject() : nullptr);
+  controller->SkiddingMove(mainCamera != nullptr ? &mainCamera->gameObject() : nullptr);
 }
 
 void BaseWcFrictionData::ApplyPreset(const WheelChairDataPreset* preset) {

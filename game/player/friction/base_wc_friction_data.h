@@ -16,6 +16,7 @@
 #include "player/presets/wheel_friction_data.h"
 
 class BasePlayerRef;
+class BaseWheelchairController;
 
 class BaseWcFrictionData : public engine::Behaviour {
  public:
@@ -50,7 +51,11 @@ class BaseWcFrictionData : public engine::Behaviour {
   static void Reflect(engine::TypeBuilder<BaseWcFrictionData>& t);
 
  private:
+  // The controller while the player still has one; reports its loss once.
+  BaseWheelchairController* LiveController();
+
   bool hasParts_ = false;
+  bool lostReported_ = false;
 };
 
 // The shipped player's friction component.

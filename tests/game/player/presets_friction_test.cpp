@@ -1,5 +1,8 @@
 // Presets on the controller and the friction component, and the wheels' friction by ground tag.
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "player/camera/base_camera_controller.h"
 #include "player_fixture.h"
@@ -247,6 +250,19 @@ TEST_F(PresetsFrictionTest, GroundThatAsksForItMakesTheChairSkidAlongTheCamera) 
   const engine::Vector3 moved = p.transform().position() - start;
   EXPECT_GT(moved.z, 0.5f);
   EXPECT_LT(std::fabs(moved.x), 0.2f);
+}
+
+TEST_F(PresetsFrictionTest, ALostControllerIsReportedOnceAndTheFrictionSkipped) {
+  FlatGround("NoFriction");  // its setup moves the player, so the physics step asks for the controller too
+  PlayerRefTenLevels& p = Spawn();
+  Step(5);
+  engine::DestroyImmediate(p.wcController.get());
+  ASSERT_EQ(p.wcController.get(), nullptr);
+  Step(10);
+  const std::vector<std::string> texts = log().Texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("player ou wcController perdido") != std::string::npos; }),
+            1);
 }
 
 }  // namespace
