@@ -66,6 +66,7 @@ class Parser {
         {"--window", [this](const std::string& v) { WindowSize(v); }},
         {"--screenshot", [this](const std::string& v) { out_.screenshotFile = v; }},
         {"--at", [this](const std::string& v) { ScreenshotAt(v); }},
+        {"--ads", [this](const std::string& v) { Ads(v); }},
     };
     for (size_t i = 0; i < args_.size() && out_.error.empty(); ++i) {
       const std::string& arg = args_[i];
@@ -177,6 +178,16 @@ class Parser {
     if (!ParseUnsigned(v, out_.seed)) Fail("--seed needs a whole number from 0 (got '" + v + "')");
   }
 
+  void Ads(const std::string& v) {
+    if (v == "off") {
+      out_.ads = AdsMode::Off;
+    } else if (v == "house") {
+      out_.ads = AdsMode::House;
+    } else {
+      Fail("--ads must be off or house (got '" + v + "')");
+    }
+  }
+
   void CheckCombination() {
     if (out_.level && out_.challenge) {
       Fail("--level and --challenge cannot be used together");
@@ -198,6 +209,10 @@ class Parser {
 }  // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args) { return Parser(args).Run(); }
+
+AdsMode AdsModeFor(const Arguments& args, bool windowed) {
+  return args.ads.value_or(windowed ? AdsMode::House : AdsMode::Off);
+}
 
 const char* UsageText() {
   return "Usage: wheelchair [options]\n"
@@ -231,6 +246,9 @@ const char* UsageText() {
          "                       the clock)\n"
          "  --max-seconds S      give up after S simulated seconds (default 3600)\n"
          "  --seed N             seed of the game's random numbers (default 0)\n"
+         "  --ads off|house      interstitial ads every third death: none, or the offline house ads\n"
+         "                       of the content (with no one at the controls each closes itself\n"
+         "                       after its time); default off headless, house in a window\n"
          "  --content DIR        read the game's content from DIR (default: the content installed\n"
          "                       beside the program, else the source tree's)\n"
          "  --data-dir DIR       keep saves and records in DIR (default: $XDG_DATA_HOME/wheelchair,\n"

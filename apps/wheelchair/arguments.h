@@ -13,6 +13,10 @@ namespace wheelchair {
 // window's keyboard, mouse, game controller or touchscreen.
 enum class Driver { Autopilot, Replay, Person };
 
+// Where the interstitial ads come from: nowhere (the ad service reports that it cannot start), or
+// the offline house ads of the content.
+enum class AdsMode { Off, House };
+
 struct Arguments {
   bool help = false;
   bool version = false;
@@ -52,11 +56,15 @@ struct Arguments {
   std::string dataFolder;              // empty: the user's data folder
   std::string logFile;                 // empty: no log file
   std::uint64_t seed = 0;
+  // --ads; not given: house ads in a window, none headless.
+  std::optional<AdsMode> ads;
 
   std::string error;  // set when the command line is wrong (exit code 2)
 };
 
 Arguments ParseArguments(const std::vector<std::string>& args);
+// The ads a run gets: the ones asked for, else house ads in a window and none headless.
+AdsMode AdsModeFor(const Arguments& args, bool windowed);
 const char* UsageText();
 
 }  // namespace wheelchair

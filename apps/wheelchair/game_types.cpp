@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "ads/register_types.h"
 #include "audio/register_types.h"
 #include "engine/localization/register_types.h"
 #include "engine/ui/register_types.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   engine::localization::RegisterTypes();
   GameManager::RegisterTypes();
   GlobalAudio::RegisterTypes();
+  AdsManager::RegisterTypes();
   WheelchairPlayer::RegisterTypes();
   GameManager::TenLevelsManager::RegisterTypes();
   // The engine's graphics settings and display modes, which content and options name.

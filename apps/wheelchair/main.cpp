@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
 
   int code = 0;
   {
-    wheelchair::GameSession session({content, dataFolder.value(), args.seed});
+    wheelchair::SessionSettings settings{content, dataFolder.value(), args.seed};
+    settings.ads = wheelchair::AdsModeFor(args, windowed);
+    // A house ad closes itself when no one is at the controls to press its close button.
+    settings.adsCloseThemselves = !windowed || plan.driver != wheelchair::Driver::Person;
+    wheelchair::GameSession session(settings);
     std::unique_ptr<wheelchair::WindowRun> window;
     if (windowed) {
       auto opened = wheelchair::WindowRun::Open(session, wheelchair::WindowPlanFrom(args));

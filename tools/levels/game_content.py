@@ -1,11 +1,12 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules) and the environment assets, around a list of
-courses."""
+mode, its level list, grading and unlock rules, and the ad manager) and the environment assets,
+around a list of courses."""
 
 import json
 import os
 
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
+ADS_DEPLOYMENT = "ads/deployment.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
 # The grades that open the next level, per difficulty: Hard asks for a clean run.
@@ -68,6 +69,7 @@ def main_menu(levels, water_material):
         "hardDifficultyParameters": {"wcPreset": {"path": PRESETS["Hard"]}, "allowedGrades": ALLOWED_GRADES["Hard"]},
         "useGlobalEnviroment": True,
         "environmentManager": {"id": "environmentManager"},
+        "myAdsManager": {"id": "adsManager"},
     }
     return {"kind": "scene", "objects": [
         {"id": "gameManager", "name": "GameManager", "components": [
@@ -95,6 +97,14 @@ def main_menu(levels, water_material):
             {"name": "PostProcessVolume", "components": [
                 {"type": "Volume", "id": "postProcessVolume",
                  "fields": {"isGlobal": True, "sharedProfile": {"path": "render/post_processing.asset.json"}}},
+            ]},
+            # An interstitial ad every third death; the keys are the deployment's. A release
+            # build keeps the ad service's test mode (and its test suite) off.
+            {"name": "AdsManager", "components": [
+                {"type": "MyAdsManager", "id": "adsManager", "fields": {
+                    "deathsForAds": 3, "enableTestMode": False, "gameOverPlacement": "Game_Over",
+                    "deployment": {"path": ADS_DEPLOYMENT},
+                }},
             ]},
         ]},
     ]}

@@ -2,6 +2,8 @@
 
 #include "core/manager/modular_game_manager.h"
 #include "core/save/save_package_slot.h"
+#include "engine/ads/ads_service.h"
+#include "engine/ads/house_ads_provider.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
@@ -22,6 +24,8 @@ namespace {
 // The main menu's build index: the scene that holds the persistent game manager.
 constexpr int kMainMenuScene = 0;
 constexpr const char* kQualityLevels = "render/quality.asset.json";
+// The offline house ads, when the run has them.
+constexpr const char* kHouseAds = "ads/house_ads.asset.json";
 
 // Keeps the first error logged while it is installed.
 class FirstErrorSink final : public engine::LogSink {
@@ -74,6 +78,14 @@ std::optional<std::string> GameSession::Start() {
     if (quality == nullptr) return std::string("the quality levels in '") + kQualityLevels + "' cannot be read";
     runtime_->Service<engine::QualitySettings>().Use(*quality);
   }
+  if (settings_.ads == AdsMode::House) {
+    auto* houseAds = engine::Resources::Load<engine::ads::HouseAdsSettings>(kHouseAds);
+    if (houseAds == nullptr) return std::string("the house ads in '") + kHouseAds + "' cannot be read";
+    engine::ads::HouseAdsOptions options;
+    options.closeItself = settings_.adsCloseThemselves;
+    runtime_->Service<engine::ads::AdsService>().SetProvider(
+        std::make_unique<engine::ads::HouseAdsProvider>(*houseAds, options));
+  }
   runtime_->Service<engine::audio::AudioService>().SetContentRoot(settings_.contentFolder);
   input().AddVirtualDevices();
 
@@ -93,6 +105,11 @@ std::optional<std::string> GameSession::Start() {
 
 GameManager::ModularGameManager* GameSession::manager() const {
   return GameManager::ModularGameManager::instance.get();
+}
+
+engine::ads::HouseAdsProvider* GameSession::houseAds() const {
+  auto* ads = runtime_->FindService<engine::ads::AdsService>();
+  return ads != nullptr ? ads->providerAs<engine::ads::HouseAdsProvider>() : nullptr;
 }
 
 GameManager::TenLevelsManager::TenLevelsGameMode* GameSession::mode() const {

@@ -8,8 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "arguments.h"
 #include "engine/core/runtime.h"
 #include "engine/save/save_package.h"
+
+namespace engine::ads {
+class HouseAdsProvider;
+}
 
 namespace engine::input {
 class InputSystem;
@@ -29,6 +34,10 @@ struct SessionSettings {
   std::filesystem::path contentFolder;
   std::filesystem::path dataFolder;  // where the save files live
   std::uint64_t seed = 0;
+  AdsMode ads = AdsMode::Off;
+  // No one at the controls to press a house ad's close button (headless, or a driven window):
+  // each closes itself after its time.
+  bool adsCloseThemselves = true;
 };
 
 class GameSession {
@@ -55,6 +64,8 @@ class GameSession {
   // main menu holds none.
   GameManager::ModularGameManager* manager() const;
   GameManager::TenLevelsManager::TenLevelsGameMode* mode() const;
+  // The offline ad provider when the run has house ads; null otherwise.
+  engine::ads::HouseAdsProvider* houseAds() const;
 
  private:
   SessionSettings settings_;

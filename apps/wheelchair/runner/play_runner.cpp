@@ -1,6 +1,7 @@
 #include "runner/play_runner.h"
 
 #include "core/manager/modular_game_manager.h"
+#include "engine/ads/house_ads_provider.h"
 #include "engine/core/time.h"
 #include "engine/core/objects.h"
 #include "engine/input/input_system.h"
@@ -70,6 +71,10 @@ bool PlayRunner::Start() {
       mode->OnPlayerDeath().AddListener([this] { OnPlayerDeath(); }),
       mode->OnChallengeCompleted().AddListener([this] { OnChallengeCompleted(); }),
   };
+  if (engine::ads::HouseAdsProvider* ads = session_.houseAds()) {
+    adToken_ = ads->onImpression.AddListener(
+        [this](const std::string& placement) { Emit(JsonLine().Add("event", "ad_shown").Add("placement", placement).str()); });
+  }
 
   // The main menu's mode carousel, then the lobby's play button.
   manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
@@ -101,7 +106,7 @@ bool PlayRunner::Step(float frameSeconds) {
     return false;
   }
   // The menus' buttons, pressed between two frames as a player would.
-  if (next_ != Next::None && !manager->SceneLoader().IsLoadingScene()) {
+  if (next_ != Next::None && !manager->SceneLoader().IsLoadingScene() && !AdOnScreen()) {
     const Next next = next_;
     next_ = Next::None;
     awaitingLoad_ = true;
@@ -129,6 +134,7 @@ PlayResult PlayRunner::Finish() {
     mode->OnLevelCompleted().RemoveListener(tokens_[1]);
     mode->OnPlayerDeath().RemoveListener(tokens_[2]);
     mode->OnChallengeCompleted().RemoveListener(tokens_[3]);
+    if (engine::ads::HouseAdsProvider* ads = session_.houseAds()) ads->onImpression.RemoveListener(adToken_);
     engine::RemoveLogSink(errors_);
     if (done_ && result_.reason.empty()) result_.reason = "completed";
     // A run that played but could not keep what it earned says so in its exit code.
@@ -213,6 +219,11 @@ void PlayRunner::OnPlayerDeath() {
            .str());
   StopDriving();
   next_ = Next::Restart;
+}
+
+bool PlayRunner::AdOnScreen() const {
+  const engine::ads::HouseAdsProvider* ads = session_.houseAds();
+  return ads != nullptr && ads->IsShowing();
 }
 
 std::string PlayRunner::DeathCause() const {

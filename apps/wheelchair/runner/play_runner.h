@@ -1,7 +1,8 @@
 #pragma once
 // The runner stands in for the menus that are still to come: it selects the ten-levels mode
 // and starts a level (the lobby's play button), loads the next level after a finish (the result
-// screen's next button) and reloads the level after a death (the death screen's restart). It
+// screen's next button) and reloads the level after a death (the death screen's restart, once an
+// ad shown at the death has closed). It
 // steps frames with a fixed delta as fast as the machine allows, lets the autopilot or a replay
 // press the controls, and reports what happens as JSON lines.
 #include <array>
@@ -90,6 +91,8 @@ class PlayRunner {
   void OnLevelCompleted(const GameManager::TenLevelsManager::ScoreData& score, bool isNewRecord);
   void OnPlayerDeath();
   void OnChallengeCompleted();
+  // An interstitial covers the screen: the menus' buttons under it cannot be pressed.
+  bool AdOnScreen() const;
   // "floor" (below the level's floor), "tipped" (over on the ground) or "unknown".
   std::string DeathCause() const;
   void DriveControls();
@@ -110,6 +113,7 @@ class PlayRunner {
   bool finished_ = false;
   std::shared_ptr<LastErrorSink> errors_;
   std::array<engine::ListenerToken, 4> tokens_{};
+  engine::ListenerToken adToken_;
 };
 
 }  // namespace wheelchair

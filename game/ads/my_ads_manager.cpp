@@ -1,0 +1,191 @@
+#include "ads/my_ads_manager.h"
+
+#include <optional>
+
+#include "engine/ads/ads_service.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/type_registry.h"
+
+namespace AdsManager {
+
+namespace {
+
+using engine::ads::AdError;
+using engine::ads::AdInfo;
+
+// The ad-unit id is a deployment setting and stays out of the log: its line shows this instead.
+constexpr const char* kHiddenAdUnitId = "****";
+
+// Why the deployment's key or ad-unit id cannot be used (never their values); none when both can.
+std::optional<AdError> DeploymentFault(const std::string& appKey, const std::string& adUnitId) {
+  using engine::ads::kInvalidAdUnit;
+  using engine::ads::kInvalidAppKey;
+  if (appKey.empty()) return AdError{"a chave do aplicativo não está configurada", kInvalidAppKey};
+  if (!engine::ads::IsWellFormedAppKey(appKey)) {
+    return AdError{"a chave do aplicativo não tem o formato esperado (9 caracteres hexadecimais minúsculos)",
+                   kInvalidAppKey};
+  }
+  if (adUnitId.empty()) return AdError{"o id do bloco de anúncio intersticial não está configurado", kInvalidAdUnit};
+  if (!engine::ads::IsWellFormedAdUnitId(adUnitId)) {
+    return AdError{"o id do bloco de anúncio intersticial não tem o formato esperado (16 letras minúsculas e dígitos)",
+                   kInvalidAdUnit};
+  }
+  return std::nullopt;
+}
+
+void LogAdError(const char* headline, const AdError& error) {
+  engine::LogError(headline);
+  engine::LogError("Erro: " + error.message);
+  engine::LogError(engine::Format("Código: {0}", error.code));
+}
+
+}  // namespace
+
+MyAdsManager::MyAdsManager() = default;
+MyAdsManager::~MyAdsManager() = default;
+
+void MyAdsManager::Start() {
+  currentDeaths = 0;
+  if (const AdsDeploymentSettings* settings = deployment.get()) {
+    appKey = settings->appKey;
+    interstitialAdUnitId = settings->interstitialAdUnitId;
+  }
+  // Refused before anything reaches the ad service: nothing is initialized and no ad is made, so
+  // none is ever shown.
+  if (const std::optional<AdError> fault = DeploymentFault(appKey, interstitialAdUnitId)) {
+    SdkInitializationFailedEvent(*fault);
+    return;
+  }
+  engine::ads::AdsService& ads = engine::ads::CurrentAds();
+  if (enableTestMode) {
+    ads.SetMetaData(std::string(engine::ads::kTestSuiteMetaKey), std::string(engine::ads::kTestSuiteMetaEnable));
+  }
+  // Bound to this component: once it is destroyed they are skipped.
+  ads.onInitialized.AddListener(this, &MyAdsManager::SdkInitializationCompletedEvent);
+  ads.onInitializationFailed.AddListener(this, &MyAdsManager::SdkInitializationFailedEvent);
+  ads.Initialize(appKey);
+}
+
+void MyAdsManager::SdkInitializationCompletedEvent(const engine::ads::SdkConfiguration&) {
+  engine::Log("Medvra inicializado com sucesso!");
+  CreateInterstitialAd();
+  LoadInterstitialAd();
+  if (enableTestMode) engine::ads::CurrentAds().LaunchTestSuite();
+}
+
+void MyAdsManager::SdkInitializationFailedEvent(const AdError& error) {
+  engine::LogError("Falha ao inicializar: " + error.message);
+}
+
+void MyAdsManager::CreateInterstitialAd() {
+  // A second initialization replaces the ad rather than adding one.
+  if (interstitialAd) {
+    RemoveAdHandlers();
+    interstitialAd.reset();
+  }
+  interstitialAd = engine::ads::CurrentAds().CreateInterstitialAd(interstitialAdUnitId);
+  interstitialAd->onLoaded.AddListener(this, &MyAdsManager::InterstitialOnAdLoadedEvent);
+  interstitialAd->onLoadFailed.AddListener(this, &MyAdsManager::InterstitialOnAdLoadFailedEvent);
+  interstitialAd->onDisplayed.AddListener(this, &MyAdsManager::InterstitialOnAdDisplayedEvent);
+  interstitialAd->onDisplayFailed.AddListener(this, &MyAdsManager::InterstitialOnAdDisplayFailedEvent);
+  interstitialAd->onClicked.AddListener(this, &MyAdsManager::InterstitialOnAdClickedEvent);
+  interstitialAd->onClosed.AddListener(this, &MyAdsManager::InterstitialOnAdClosedEvent);
+  interstitialAd->onInfoChanged.AddListener(this, &MyAdsManager::InterstitialOnAdInfoChangedEvent);
+  engine::Log("Interstitial Ad criado com sucesso!");
+}
+
+void MyAdsManager::RemoveAdHandlers() {
+  interstitialAd->onLoaded.RemoveListener(this, &MyAdsManager::InterstitialOnAdLoadedEvent);
+  interstitialAd->onLoadFailed.RemoveListener(this, &MyAdsManager::InterstitialOnAdLoadFailedEvent);
+  interstitialAd->onDisplayed.RemoveListener(this, &MyAdsManager::InterstitialOnAdDisplayedEvent);
+  interstitialAd->onDisplayFailed.RemoveListener(this, &MyAdsManager::InterstitialOnAdDisplayFailedEvent);
+  interstitialAd->onClicked.RemoveListener(this, &MyAdsManager::InterstitialOnAdClickedEvent);
+  interstitialAd->onClosed.RemoveListener(this, &MyAdsManager::InterstitialOnAdClosedEvent);
+  interstitialAd->onInfoChanged.RemoveListener(this, &MyAdsManager::InterstitialOnAdInfoChangedEvent);
+}
+
+void MyAdsManager::LoadInterstitialAd() {
+  if (!interstitialAd) return;
+  engine::Log("Carregando Interstitial Ad...");
+  interstitialAd->LoadAd();
+}
+
+void MyAdsManager::PlayerDeath() {
+  currentDeaths += 1;
+  if (currentDeaths < deathsForAds) return;
+  ShowInterstitialAdWithPlacement(gameOverPlacement);
+  currentDeaths = 0;
+}
+
+void MyAdsManager::ShowInterstitialAdWithPlacement(std::string placementName) {
+  if (engine::ads::CurrentAds().IsPlacementCapped(placementName)) {
+    engine::LogWarning("⏱️ Placement '" + placementName + "' está CAPPED! Respeitando regras de frequência.");
+    return;
+  }
+  if (interstitialAd && interstitialAd->IsAdReady()) {
+    engine::Log("📺 Mostrando Interstitial Ad no placement: " + placementName);
+    interstitialAd->ShowAd(placementName);
+    return;
+  }
+  engine::LogWarning("⚠️ Interstitial Ad não está pronto ainda!");
+  LoadInterstitialAd();
+}
+
+void MyAdsManager::InterstitialOnAdLoadedEvent(const AdInfo& info) {
+  engine::Log("✅ Interstitial CARREGADO!");
+  engine::Log(std::string("AdUnitId: ") + (info.adUnitId.empty() ? "" : kHiddenAdUnitId));
+  engine::Log("Rede: " + info.networkName);
+}
+
+void MyAdsManager::InterstitialOnAdLoadFailedEvent(const AdError& error) {
+  LogAdError("❌ Falha ao carregar Interstitial!", error);
+  // One retry pending at a time, on game time: it waits while the game is paused.
+  if (!IsInvoking("LoadInterstitialAd")) Invoke("LoadInterstitialAd", kLoadRetrySeconds);
+}
+
+void MyAdsManager::InterstitialOnAdDisplayedEvent(const AdInfo& info) {
+  engine::Log("📺 Interstitial EXIBIDO!");
+  engine::Log("Rede: " + info.networkName);
+}
+
+void MyAdsManager::InterstitialOnAdDisplayFailedEvent(const AdInfo&, const AdError& error) {
+  LogAdError("❌ Falha ao exibir Interstitial!", error);
+  LoadInterstitialAd();
+}
+
+void MyAdsManager::InterstitialOnAdClickedEvent(const AdInfo&) { engine::Log("👆 Interstitial CLICADO!"); }
+
+void MyAdsManager::InterstitialOnAdClosedEvent(const AdInfo&) {
+  engine::Log("❎ Interstitial FECHADO!");
+  // The next ad is preloaded.
+  LoadInterstitialAd();
+}
+
+void MyAdsManager::InterstitialOnAdInfoChangedEvent(const AdInfo& info) {
+  engine::Log("ℹ️ Info do Interstitial mudou!");
+  engine::Log("Nova rede: " + info.networkName);
+}
+
+void MyAdsManager::OnDestroy() {
+  if (!interstitialAd) return;
+  RemoveAdHandlers();
+  // What the service still holds for it is dropped with it.
+  interstitialAd.reset();
+}
+
+void MyAdsManager::Reflect(engine::TypeBuilder<MyAdsManager>& t) {
+  t.Base<engine::Behaviour>();
+  t.Field("deathsForAds", &MyAdsManager::deathsForAds);
+  t.Field("currentDeaths", &MyAdsManager::currentDeaths);
+  t.Field("enableTestMode", &MyAdsManager::enableTestMode);
+  t.Field("deployment", &MyAdsManager::deployment);
+  t.Field("gameOverPlacement", &MyAdsManager::gameOverPlacement);
+  t.Operation("PlayerDeath", &MyAdsManager::PlayerDeath);
+  t.Operation("ShowInterstitialAdWithPlacement", &MyAdsManager::ShowInterstitialAdWithPlacement);
+  t.Operation("ShowInterstitialAd", &MyAdsManager::ShowInterstitialAd);
+  t.Operation("ResetDeathCounter", &MyAdsManager::ResetDeathCounter);
+  t.Operation("LoadInterstitialAd", &MyAdsManager::LoadInterstitialAd);
+}
+
+}  // namespace AdsManager
