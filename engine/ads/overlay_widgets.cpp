@@ -3,8 +3,10 @@
 #include "engine/core/objects.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_service.h"
 
 namespace engine::ads::overlay {
 
@@ -34,6 +36,8 @@ GameObject& MakeCanvas(const std::string& name, int sortingOrder) {
   scaler.set_uiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
   scaler.set_referenceResolution(kReferenceScreen);
   scaler.set_matchWidthOrHeight(0.5f);
+  // The close button must take the pointer even in a scene without screens of its own.
+  if (ui::CurrentUi().currentEventSystem() == nullptr) go.AddComponent<ui::EventSystem>();
   // A restart or a level loaded under the ad must not take it away.
   DontDestroyOnLoad(go);
   return go;
