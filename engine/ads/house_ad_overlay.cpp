@@ -15,7 +15,7 @@ using overlay::Place;
 // Canvas units of the reference screen.
 constexpr float kMargin = 40.0f;
 constexpr Vector2 kCloseSize{260.0f, 90.0f};
-constexpr Vector2 kPictureSize{560.0f, 560.0f};
+constexpr Vector2 kPictureSize{360.0f, 360.0f};
 
 }  // namespace
 
@@ -36,8 +36,9 @@ void HouseAdOverlay::Open(const HouseAdsSettings& settings, const HouseAd& ad, A
                     settings.adLabel.GetLocalizedString(), 36.0f, ad.textColor, font, text::TextAnchor::UpperLeft);
   const bool withPicture = ad.picture.get() != nullptr;
   if (withPicture) {
-    GameObject& picture = overlay::MakePanel(backdrop, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 20}, kPictureSize},
-                                             ad.picture.get(), Color::white());
+    // White shapes, tinted like the texts.
+    GameObject& picture = overlay::MakePanel(backdrop, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 40}, kPictureSize},
+                                             ad.picture.get(), ad.textColor);
     picture.GetComponent<ui::Image>()->set_preserveAspect(true);
     picture.GetComponent<ui::Image>()->set_raycastTarget(false);
   }

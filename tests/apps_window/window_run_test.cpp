@@ -1,7 +1,7 @@
 // The program in its window under the X server, checked by rule on its screenshots: the main
 // menu's first picture, a level at 3 s (its environment's sky in the top rows, the chair near the
-// lower centre), and the picture after a finish. Plus a person's keys and controller through SDL
-// driving the chair, in process. The screenshots stay in the build folder for people to look at.
+// lower centre), the picture after a finish, and a house ad over the level. Plus a person's keys
+// and controller through SDL driving the chair, in process. The screenshots stay in the build folder for people to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +103,35 @@ TEST_F(WindowRunTest, ThePictureAfterAFinishIsWritten) {
   const engine::Image result = Screenshot(
       {"--content", Strip(), "--level", "0", "--input", replay, "--dt", "0.0166667", "--at", "11"}, Shot("result.png"));
   EXPECT_EQ(result.width, 640);
+}
+
+// "#RRGGBB" as a colour.
+Color HexColour(const std::string& hex) {
+  const auto channel = [&hex](int i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+  return {channel(0), channel(1), channel(2), 1};
+}
+
+TEST_F(WindowRunTest, AHouseAdCoversThePictureWithItsCloseButtonInTheCorner) {
+  // A window has house ads unless told otherwise. Off the course three times (a fall every few
+  // seconds): the third death shows the first house ad; 3 s later its close button has replaced
+  // the countdown.
+  const std::string replay =
+      Replay("off.jsonl", {R"({"t":0.2,"press":"<Keyboard>/w"})", R"({"t":1.0,"press":"<Keyboard>/d"})"});
+  const engine::Image ad = Screenshot(
+      {"--level", "0", "--input", replay, "--dt", "0.05", "--at", "15.5"}, Shot("house_ad.png"));
+  ASSERT_EQ(ad.width, 640);
+  const Json houseAds = ReadJson(std::filesystem::path(WHEELCHAIR_SOURCE_CONTENT_DIR) / "ads/house_ads.asset.json");
+  const Color ground = HexColour(houseAds["fields"]["ads"][0]["backgroundColor"]);
+  const Color button = HexColour(houseAds["fields"]["buttonColor"]);
+  int groundPixels = 0;
+  for (int y = 0; y < ad.height; y += 4) {
+    for (int x = 0; x < ad.width; x += 4) groundPixels += Distance(ad.Pixel(x, y), ground) < 0.03f ? 1 : 0;
+  }
+  // The ad's ground everywhere but its picture, texts and button: no level shows through.
+  EXPECT_GT(groundPixels, (ad.width / 4) * (ad.height / 4) * 8 / 10);
+  // The close button sits in the top-right corner (beside its text).
+  EXPECT_LT(Distance(ad.Pixel(546, 18), button), 0.03f);
+  EXPECT_LT(Distance(ad.Pixel(20, 340), ground), 0.03f);
 }
 
 // In process: a person's keys and controller, pushed into SDL's queue, drive the chair.
