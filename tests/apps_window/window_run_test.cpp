@@ -1,7 +1,8 @@
 // The program in its window under the X server, checked by rule on its screenshots: the main
 // menu's first picture, a level at 3 s (its environment's sky in the top rows, the chair near the
 // lower centre), the picture after a finish, and a house ad over the level. Plus a person's keys
-// and controller through SDL driving the chair, in process. The screenshots stay in the build folder for people to look at.
+// and controller through SDL driving the chair, in process. The screenshots stay in the build
+// folder for people to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
