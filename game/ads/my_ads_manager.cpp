@@ -78,6 +78,19 @@ void MyAdsManager::SdkInitializationFailedEvent(const AdError& error) {
   engine::LogError("Falha ao inicializar: " + error.message);
 }
 
+template <class Visit>
+void MyAdsManager::ForEachAdHandler(Visit visit) {
+  // The seven notifications, in the order their handlers are added and removed.
+  engine::ads::InterstitialAd& ad = *interstitialAd;
+  visit(ad.onLoaded, &MyAdsManager::InterstitialOnAdLoadedEvent);
+  visit(ad.onLoadFailed, &MyAdsManager::InterstitialOnAdLoadFailedEvent);
+  visit(ad.onDisplayed, &MyAdsManager::InterstitialOnAdDisplayedEvent);
+  visit(ad.onDisplayFailed, &MyAdsManager::InterstitialOnAdDisplayFailedEvent);
+  visit(ad.onClicked, &MyAdsManager::InterstitialOnAdClickedEvent);
+  visit(ad.onClosed, &MyAdsManager::InterstitialOnAdClosedEvent);
+  visit(ad.onInfoChanged, &MyAdsManager::InterstitialOnAdInfoChangedEvent);
+}
+
 void MyAdsManager::CreateInterstitialAd() {
   // A second initialization replaces the ad rather than adding one.
   if (interstitialAd) {
@@ -85,24 +98,12 @@ void MyAdsManager::CreateInterstitialAd() {
     interstitialAd.reset();
   }
   interstitialAd = engine::ads::CurrentAds().CreateInterstitialAd(interstitialAdUnitId);
-  interstitialAd->onLoaded.AddListener(this, &MyAdsManager::InterstitialOnAdLoadedEvent);
-  interstitialAd->onLoadFailed.AddListener(this, &MyAdsManager::InterstitialOnAdLoadFailedEvent);
-  interstitialAd->onDisplayed.AddListener(this, &MyAdsManager::InterstitialOnAdDisplayedEvent);
-  interstitialAd->onDisplayFailed.AddListener(this, &MyAdsManager::InterstitialOnAdDisplayFailedEvent);
-  interstitialAd->onClicked.AddListener(this, &MyAdsManager::InterstitialOnAdClickedEvent);
-  interstitialAd->onClosed.AddListener(this, &MyAdsManager::InterstitialOnAdClosedEvent);
-  interstitialAd->onInfoChanged.AddListener(this, &MyAdsManager::InterstitialOnAdInfoChangedEvent);
+  ForEachAdHandler([this](auto& event, auto handler) { event.AddListener(this, handler); });
   engine::Log("Interstitial Ad criado com sucesso!");
 }
 
 void MyAdsManager::RemoveAdHandlers() {
-  interstitialAd->onLoaded.RemoveListener(this, &MyAdsManager::InterstitialOnAdLoadedEvent);
-  interstitialAd->onLoadFailed.RemoveListener(this, &MyAdsManager::InterstitialOnAdLoadFailedEvent);
-  interstitialAd->onDisplayed.RemoveListener(this, &MyAdsManager::InterstitialOnAdDisplayedEvent);
-  interstitialAd->onDisplayFailed.RemoveListener(this, &MyAdsManager::InterstitialOnAdDisplayFailedEvent);
-  interstitialAd->onClicked.RemoveListener(this, &MyAdsManager::InterstitialOnAdClickedEvent);
-  interstitialAd->onClosed.RemoveListener(this, &MyAdsManager::InterstitialOnAdClosedEvent);
-  interstitialAd->onInfoChanged.RemoveListener(this, &MyAdsManager::InterstitialOnAdInfoChangedEvent);
+  ForEachAdHandler([this](auto& event, auto handler) { event.RemoveListener(this, handler); });
 }
 
 void MyAdsManager::LoadInterstitialAd() {

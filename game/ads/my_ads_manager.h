@@ -61,6 +61,9 @@ class MyAdsManager final : public engine::Behaviour {
  private:
   void CreateInterstitialAd();
   void RemoveAdHandlers();
+  // Calls `visit(event, handler)` for each of the ad's notifications and its handler.
+  template <class Visit>
+  void ForEachAdHandler(Visit visit);
   void SdkInitializationCompletedEvent(const engine::ads::SdkConfiguration& configuration);
   void SdkInitializationFailedEvent(const engine::ads::AdError& error);
   void InterstitialOnAdLoadedEvent(const engine::ads::AdInfo& info);
