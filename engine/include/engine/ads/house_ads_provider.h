@@ -6,6 +6,7 @@
 // the service stands. Time is the runtime's unscaled time: pauses and scene loads do not stop an
 // ad. Tests may script failures (ScriptedOutcomes).
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
