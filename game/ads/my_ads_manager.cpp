@@ -1,10 +1,9 @@
 #include "ads/my_ads_manager.h"
 
-#include <optional>
-
 #include "engine/ads/ads_service.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/result.h"
 #include "engine/core/type_registry.h"
 
 namespace AdsManager {
@@ -17,21 +16,24 @@ using engine::ads::AdInfo;
 // The ad-unit id is a deployment setting and stays out of the log: its line shows this instead.
 constexpr const char* kHiddenAdUnitId = "****";
 
-// Why the deployment's key or ad-unit id cannot be used (never their values); none when both can.
-std::optional<AdError> DeploymentFault(const std::string& appKey, const std::string& adUnitId) {
-  using engine::ads::kInvalidAdUnit;
-  using engine::ads::kInvalidAppKey;
-  if (appKey.empty()) return AdError{"a chave do aplicativo não está configurada", kInvalidAppKey};
+// Why the deployment's application key cannot be used (never its value).
+engine::Status CheckAppKey(const std::string& appKey) {
+  if (appKey.empty()) return engine::Status::Fail("a chave do aplicativo não está configurada");
   if (!engine::ads::IsWellFormedAppKey(appKey)) {
-    return AdError{"a chave do aplicativo não tem o formato esperado (9 caracteres hexadecimais minúsculos)",
-                   kInvalidAppKey};
+    return engine::Status::Fail(
+        "a chave do aplicativo não tem o formato esperado (9 caracteres hexadecimais minúsculos)");
   }
-  if (adUnitId.empty()) return AdError{"o id do bloco de anúncio intersticial não está configurado", kInvalidAdUnit};
+  return engine::Status::Ok();
+}
+
+// Why the deployment's ad-unit id cannot be used (never its value).
+engine::Status CheckAdUnitId(const std::string& adUnitId) {
+  if (adUnitId.empty()) return engine::Status::Fail("o id do bloco de anúncio intersticial não está configurado");
   if (!engine::ads::IsWellFormedAdUnitId(adUnitId)) {
-    return AdError{"o id do bloco de anúncio intersticial não tem o formato esperado (16 letras minúsculas e dígitos)",
-                   kInvalidAdUnit};
+    return engine::Status::Fail(
+        "o id do bloco de anúncio intersticial não tem o formato esperado (16 letras minúsculas e dígitos)");
   }
-  return std::nullopt;
+  return engine::Status::Ok();
 }
 
 void LogAdError(const char* headline, const AdError& error) {
@@ -53,8 +55,12 @@ void MyAdsManager::Start() {
   }
   // Refused before anything reaches the ad service: nothing is initialized and no ad is made, so
   // none is ever shown.
-  if (const std::optional<AdError> fault = DeploymentFault(appKey, interstitialAdUnitId)) {
-    SdkInitializationFailedEvent(*fault);
+  if (const engine::Status key = CheckAppKey(appKey); !key) {
+    SdkInitializationFailedEvent(AdError{key.message(), engine::ads::kInvalidAppKey});
+    return;
+  }
+  if (const engine::Status unit = CheckAdUnitId(interstitialAdUnitId); !unit) {
+    SdkInitializationFailedEvent(AdError{unit.message(), engine::ads::kInvalidAdUnit});
     return;
   }
   engine::ads::AdsService& ads = engine::ads::CurrentAds();

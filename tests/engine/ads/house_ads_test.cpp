@@ -18,6 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_driver.h"
+#include "result_assertions.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -33,8 +34,7 @@ class HouseAdsTest : public testing_support::RuntimeTest {
  protected:
   HouseAdsTest() : ui_(runtime()) {
     RegisterTypes();
-    const auto error = runtime().Service<SceneService>().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    EXPECT_FALSE(error.has_value()) << error->ToString();
+    EXPECT_TRUE(testing_support::IsOk(runtime().Service<SceneService>().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR)));
     auto& loc = runtime().Service<localization::LocalizationService>();
     EXPECT_TRUE(loc.Initialize().ok());
     loc.SetSelectedLocale(loc.FindLocale("pt-BR"));
