@@ -1,7 +1,7 @@
 // The interstitial-ad manager against a scripted ad service: what it asks the service at start
 // (test mode on and off), the death count, capped and unready placements, retries of failed
-// loads on game time, reloads after a failed display or a close, keys refused at start, and a
-// manager destroyed with a retry pending.
+// loads on game time, reloads after a failed display or a close, a service that cannot start,
+// keys refused at start, and a manager destroyed with a retry pending.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -180,6 +180,22 @@ TEST_F(MyAdsManagerTest, AFailedDisplayReloadsAtOnce) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{kShowing, "❌ Falha ao exibir Interstitial!", "Erro: scripted failure",
                                                "Código: 9", kLoading}));
   EXPECT_EQ(provider->calls().back(), "LoadAd(hq3w7m2k9x4p8t1z)");
+}
+
+TEST_F(MyAdsManagerTest, AServiceThatCannotStartLeavesTheManagerInertButCounting) {
+  provider->outcomes.failInitialization = true;
+  MyAdsManager& m = Make(true);
+  Step(2);
+  EXPECT_TRUE(log().Has(LogLevel::Error, "Falha ao inicializar: scripted failure"));
+  EXPECT_EQ(m.interstitialAd, nullptr);
+  provider->ClearCalls();
+  log().Clear();
+  for (int i = 0; i < 4; ++i) m.PlayerDeath();
+  Step();
+  EXPECT_EQ(m.currentDeaths, 1);
+  // The attempt only says the ad is not ready: with no ad object there is nothing to load.
+  EXPECT_EQ(Texts(), (std::vector<std::string>{kNotReady}));
+  EXPECT_EQ(provider->calls(), (std::vector<std::string>{"IsPlacementCapped(Game_Over)"}));
 }
 
 TEST_F(MyAdsManagerTest, MalformedKeysAreRefusedAtStartWithoutNamingThemAndNoAdIsEverShown) {
