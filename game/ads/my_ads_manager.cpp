@@ -1,5 +1,7 @@
 #include "ads/my_ads_manager.h"
 
+#include <string_view>
+
 #include "engine/ads/ads_service.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -16,23 +18,19 @@ using engine::ads::AdInfo;
 // The ad-unit id is a deployment setting and stays out of the log: its line shows this instead.
 constexpr const char* kHiddenAdUnitId = "****";
 
-// Why the deployment's application key cannot be used (never its value).
-engine::Status CheckAppKey(const std::string& appKey) {
-  if (appKey.empty()) return engine::Status::Fail("a chave do aplicativo não está configurada");
-  if (!engine::ads::IsWellFormedAppKey(appKey)) {
-    return engine::Status::Fail(
-        "a chave do aplicativo não tem o formato esperado (9 caracteres hexadecimais minúsculos)");
-  }
-  return engine::Status::Ok();
-}
+// A deployment setting the ad service needs, and what the error says when it is missing or
+// malformed (never its value).
+struct DeploymentKey {
+  const std::string& value;
+  bool (*wellFormed)(std::string_view);
+  const char* missing;
+  const char* malformed;
+  int code;
+};
 
-// Why the deployment's ad-unit id cannot be used (never its value).
-engine::Status CheckAdUnitId(const std::string& adUnitId) {
-  if (adUnitId.empty()) return engine::Status::Fail("o id do bloco de anúncio intersticial não está configurado");
-  if (!engine::ads::IsWellFormedAdUnitId(adUnitId)) {
-    return engine::Status::Fail(
-        "o id do bloco de anúncio intersticial não tem o formato esperado (16 letras minúsculas e dígitos)");
-  }
+engine::Status Check(const DeploymentKey& key) {
+  if (key.value.empty()) return engine::Status::Fail(key.missing);
+  if (!key.wellFormed(key.value)) return engine::Status::Fail(key.malformed);
   return engine::Status::Ok();
 }
 
@@ -55,13 +53,20 @@ void MyAdsManager::Start() {
   }
   // Refused before anything reaches the ad service: nothing is initialized and no ad is made, so
   // none is ever shown.
-  if (const engine::Status key = CheckAppKey(appKey); !key) {
-    SdkInitializationFailedEvent(AdError{key.message(), engine::ads::kInvalidAppKey});
-    return;
-  }
-  if (const engine::Status unit = CheckAdUnitId(interstitialAdUnitId); !unit) {
-    SdkInitializationFailedEvent(AdError{unit.message(), engine::ads::kInvalidAdUnit});
-    return;
+  const DeploymentKey keys[] = {
+      {appKey, engine::ads::IsWellFormedAppKey, "a chave do aplicativo não está configurada",
+       "a chave do aplicativo não tem o formato esperado (9 caracteres hexadecimais minúsculos)",
+       engine::ads::kInvalidAppKey},
+      {interstitialAdUnitId, engine::ads::IsWellFormedAdUnitId,
+       "o id do bloco de anúncio intersticial não está configurado",
+       "o id do bloco de anúncio intersticial não tem o formato esperado (16 letras minúsculas e dígitos)",
+       engine::ads::kInvalidAdUnit},
+  };
+  for (const DeploymentKey& key : keys) {
+    if (const engine::Status checked = Check(key); !checked) {
+      SdkInitializationFailedEvent(AdError{checked.message(), key.code});
+      return;
+    }
   }
   engine::ads::AdsService& ads = engine::ads::CurrentAds();
   if (enableTestMode) {
