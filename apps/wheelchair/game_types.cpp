@@ -7,6 +7,7 @@
 #include "core/register_types.h"
 #include "engine/display/display.h"
 #include "engine/render/render.h"
+#include "levelobjects/register_types.h"
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
 #include "tenlevels/register_types.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   AdsManager::RegisterTypes();
   WheelchairPlayer::RegisterTypes();
   GameManager::TenLevelsManager::RegisterTypes();
+  LevelObjects::RegisterTypes();
   // The engine's graphics settings and display modes, which content and options name.
   engine::RegisterRenderTypes();
   engine::RegisterDisplayTypes();

@@ -1,0 +1,36 @@
+#include "levelobjects/cannons/cannon_ammo.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+#include "engine/physics/rigidbody.h"
+
+void CannonAmmo::Awake() {
+  rb = GetComponent<engine::Rigidbody>();
+  if (engine::Rigidbody* body = rb.get()) {
+    body->set_interpolation(engine::RigidbodyInterpolation::Interpolate);
+  } else {
+    engine::LogError("CannonAmmo em " + gameObject().name() + ": Rigidbody não encontrado.", this);
+  }
+}
+
+void CannonAmmo::FixedUpdate() {
+  engine::Rigidbody* body = rb.get();
+  if (body == nullptr) return;
+  const engine::Vector3 v = body->velocity();
+  if (v.magnitude() > maxVelocity) body->set_velocity(v.normalized() * maxVelocity);
+}
+
+void CannonAmmo::Update() {
+  if (transform().position().y >= kRemoveBelowY || isPendingDestroy()) return;
+  engine::Log("CannonAmmo Destruido");
+  engine::Destroy(gameObject());
+}
+
+void CannonAmmo::Reflect(engine::TypeBuilder<CannonAmmo>& t) {
+  t.Base<engine::Behaviour>();
+  t.Field("rb", &CannonAmmo::rb);
+  t.Field("maxVelocity", &CannonAmmo::maxVelocity);
+}
