@@ -150,6 +150,13 @@ void PhysicsService::BodyKindChanged(Rigidbody& rb) {
   if (BodySlot* slot = FindBody(&rb)) slot->simPose = slot->sim->pose();
 }
 
+void PhysicsService::BodyTeleported(Rigidbody& rb) {
+  if (BodySlot* slot = FindBody(&rb)) {
+    slot->written = WorldPose(rb.transform());
+    slot->simPose = slot->sim->pose();
+  }
+}
+
 void PhysicsService::AddCollider(Collider& c) {
   if (FindCollider(&c) != nullptr) return;
   auto slot = std::make_unique<ColliderSlot>();

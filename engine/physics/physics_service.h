@@ -38,6 +38,9 @@ class PhysicsService final : public RuntimeService {
   SimBody* BodyOf(const Rigidbody& rb) const;
   // After a body's kind changes, its transform is the truth again.
   void BodyKindChanged(Rigidbody& rb);
+  // After a body was placed (its transform and its simulated pose set together): the next step
+  // keeps the physics moves asked for since, rather than placing it again.
+  void BodyTeleported(Rigidbody& rb);
 
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);

@@ -150,12 +150,18 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::set_position(Vector3 p) {
   transform().SetPosition(p);
-  if (auto* s = Sim()) s->Teleport({transform().position(), s->pose().rotation});
+  if (auto* s = Sim()) {
+    s->Teleport({transform().position(), s->pose().rotation});
+    service_->BodyTeleported(*this);
+  }
 }
 
 void Rigidbody::set_rotation(Quaternion q) {
   transform().SetRotation(q);
-  if (auto* s = Sim()) s->Teleport({s->pose().position, transform().rotation()});
+  if (auto* s = Sim()) {
+    s->Teleport({s->pose().position, transform().rotation()});
+    service_->BodyTeleported(*this);
+  }
 }
 
 void Rigidbody::MovePosition(Vector3 p) {

@@ -118,6 +118,7 @@ void CannonManager::ShowMuzzleEffect(const ShootOrigin& muzzle) {
   if (source == nullptr || point == nullptr) return;
   engine::GameObject& effect = engine::Instantiate(*source, point->position(), engine::Quaternion::identity());
   effect.transform().SetLocalScale(engine::Vector3::one() * muzzle.particleSize);
+  effect.SetActive(true);  // a template kept inactive in the scene makes inactive copies
   engine::Destroy(effect, EffectSeconds(effect));
 }
 

@@ -42,7 +42,8 @@ engine::Routine RbTavroMove::StartMoving() {
   const float nearWait = loopInterval > 0.0f ? loopInterval : movementInterval;
   LevelObjects::MoverTrip(engine::TweenTargetOf(*rb), legs, time, anim, movementInterval, nearWait)
       .SetLoops(-1, engine::LoopType::Restart)
-      .SetUpdate(engine::UpdateType::Fixed);
+      .SetUpdate(engine::UpdateType::Fixed)
+      .SetTarget(*rb);
 }
 
 void RbTavroMove::Reflect(engine::TypeBuilder<RbTavroMove>& t) {

@@ -78,7 +78,8 @@ engine::Routine RbTavroMoveSequence::StartElement(engine::Ref<engine::Rigidbody>
   if (body.get() == nullptr) co_return;
   LevelObjects::MoverTrip(engine::TweenTargetOf(*body), legs, time, anim, movementInterval, movementInterval)
       .SetLoops(-1, engine::LoopType::Restart)
-      .SetUpdate(engine::UpdateType::Fixed);
+      .SetUpdate(engine::UpdateType::Fixed)
+      .SetTarget(*body);
 }
 
 void RbToMoveSetup::Reflect(engine::TypeBuilder<RbToMoveSetup>& t) {

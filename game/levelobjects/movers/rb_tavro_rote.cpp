@@ -68,7 +68,10 @@ engine::Routine RbTavroRote::StartRotating() {
         .AppendInterval(rotInterval)
         .Append(engine::Tweens::BodyRotate(target, from, timeSpeed, rotateMode).SetEase(anim));
   }
-  swing.AppendInterval(rotInterval).SetLoops(-1, engine::LoopType::Restart).SetUpdate(engine::UpdateType::Fixed);
+  swing.AppendInterval(rotInterval)
+      .SetLoops(-1, engine::LoopType::Restart)
+      .SetUpdate(engine::UpdateType::Fixed)
+      .SetTarget(body);
 }
 
 void RbTavroRote::Reflect(engine::TypeBuilder<RbTavroRote>& t) {

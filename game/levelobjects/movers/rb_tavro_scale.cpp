@@ -44,7 +44,8 @@ engine::Routine RbTavroScale::StartPulsing() {
       .Append(engine::Tweens::Scale(transform(), from, time).SetEase(anim))
       .AppendInterval(loopInterval)
       .SetLoops(-1, engine::LoopType::Restart)
-      .SetUpdate(engine::UpdateType::Fixed);
+      .SetUpdate(engine::UpdateType::Fixed)
+      .SetTarget(transform());
 }
 
 void RbTavroScale::Reflect(engine::TypeBuilder<RbTavroScale>& t) {

@@ -78,6 +78,22 @@ TEST_F(PhysicsComponents, MovingTheTransformTeleportsTheBodyKeepingItsVelocity) 
   EXPECT_EQ(box.transform().position(), (Vector3{3.0f, 3.0f, 3.0f}));
 }
 
+TEST_F(PhysicsComponents, APhysicsMoveAfterPlacingTheBodyInTheSameStepIsKept) {
+  for (const bool kinematic : {true, false}) {
+    const float x = kinematic ? 0.0f : 20.0f;
+    GameObject& box = Crate(kinematic ? "Kinematic" : "Dynamic", {x, 10.0f, 0.0f});
+    Rigidbody& rb = *box.GetComponent<Rigidbody>();
+    rb.set_useGravity(false);
+    rb.set_isKinematic(kinematic);
+    Steps(2);
+    rb.set_position({x + 5.0f, 10.0f, 0.0f});
+    rb.MovePosition({x + 5.0f, 10.0f, 0.5f});
+    Steps(1);
+    EXPECT_NEAR(box.transform().position().x, x + 5.0f, 1e-4f) << kinematic;
+    EXPECT_NEAR(box.transform().position().z, 0.5f, 1e-4f) << kinematic;
+  }
+}
+
 class Pusher : public Behaviour {
  public:
   Rigidbody* rb = nullptr;
