@@ -82,10 +82,14 @@ class Course:
         self.objects.append(obj)
         return obj
 
-    def waypoint(self, point, speed=CRUISE, jump=False):
+    def waypoint(self, point, speed=CRUISE, jump=False, gate=None):
+        """A point of the autopilot's path; with `gate` (an AutopilotGate's id) it stops there
+        until the gate opens."""
         wp = {"position": _vec(point), "speed": _r(speed, 2)}
         if jump:
             wp["jump"] = True
+        if gate:
+            wp["gate"] = {"id": gate}
         self.waypoints.append(wp)
 
     def blend(self, degrees, tag=None):

@@ -19,29 +19,41 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from course import Course  # noqa: E402
 import game_content  # noqa: E402
+import object_pieces  # noqa: E402
+from object_pieces import ObjectCourse as Course  # noqa: E402
 
 # Every level shows each of these at least once.
 REQUIRED_FEATURES = {"slope<8", "slope<45", "slope>45", "drop", "gap", "SpeedLimited"}
 FRICTION_TAGS = {"LowFriction", "HighFriction", "NoFriction"}
+# Each of these level objects is met on the path of at least one level.
+REQUIRED_KINDS = {
+    "GroundBoost.ConstantMovement", "GroundBoost.Impulse", "LocalJumpManagerTenLevels", "TriggerEnterVelna",
+    "RbTavroMove", "RbTavroRote", "RbTavroScale", "RbTavroMoveSequence",
+    "RbPlatformMovement", "BreakeablePlatformNew", "BreakeablePlatformOld", "TriggerWeight",
+    "WaterFloatAndBobbing", "LimitRbRotation", "SwitchObjectsWithTime", "AutoRotationTest", "OnlyOneOnScale",
+    "LinearSpawnSystem", "DynimicSpawnSystem", "RollManager",
+    "CannonManager", "CanhaoEnemy", "CannonAmmo",
+}
 
-# The autopilot's clean run per level (seconds, Easy and Hard), rounded up to a tenth.
+# The autopilot's clean run per level (seconds, Easy and Hard), rounded up to a tenth, as
+# tools/levels/measure_reference.py prints it.
 REFERENCE_SECONDS = [
-    (37.6, 39.6), (40.9, 44.1), (40.7, 42.8), (44.1, 46.3), (46.9, 53.2),
-    (34.1, 38.4), (44.6, 47.8), (43.4, 46.9), (45.0, 50.2), (53.2, 57.9),
+    (38.7, 41.1), (42.2, 45.8), (52.2, 54.4), (50.2, 49.8), (49.5, 55.7),
+    (39.3, 41.8), (48.2, 51.1), (51.5, 54.6), (50.9, 51.5), (52.9, 54.9),
 ]
 
 
 def level_01():
-    """First steps: a gentle hill, a bend, a short steep-sided cutting, one small gap."""
+    """First steps: a gentle hill, a speed strip, a bend, a short steep-sided cutting, one small gap."""
     c = Course("Level 01")
     c.start()
+    c.welcome_confetti(along=4.0)
     c.flat(6)
     c.ramp(8, 4)
     c.flat(4)
     c.ramp(8, -4)
-    c.flat(4)
+    c.boost_strip(8, force=1.5)
     c.turn(90, radius=5)
     c.flat(8, tag="SpeedLimited")
     c.flat(3)
@@ -61,7 +73,8 @@ def level_01():
 
 
 def level_02():
-    """Ramps: up and down on both sides of 8 degrees, a switchback, a dip."""
+    """Ramps and pads: up and down on both sides of 8 degrees, a switchback, a launch pad over a
+    gap, a jump zone before another."""
     c = Course("Level 02")
     c.start()
     c.flat(5)
@@ -76,10 +89,11 @@ def level_02():
     c.ramp(5, 6)
     c.flat(3, tag="LowFriction")
     c.ramp(5, -6)
+    c.launch_gap(1.6)
     c.flat(4)
     c.drop(0.6)
     c.flat(5)
-    c.gap(1.2)
+    c.jump_zone_gap(1.2)
     c.flat(4)
     c.turn(90, radius=5)
     c.steep_banks(10, sides=(1,))
@@ -89,14 +103,13 @@ def level_02():
 
 
 def level_03():
-    """Gaps: three jumps, each longer than the last."""
+    """Gaps and a ferry: jumps of growing length, and a platform that shuttles across a wide one."""
     c = Course("Level 03")
     c.start()
     c.flat(6)
     c.gap(1.0)
     c.flat(4)
-    c.gap(1.4)
-    c.flat(4)
+    c.ferry(gap=8.0, start_interval=FERRY_START)
     c.turn(90, radius=5)
     c.ramp(6, 5)
     c.flat(4)
@@ -118,13 +131,13 @@ def level_03():
 
 
 def level_04():
-    """Ice: low-friction stretches, a slalom between blocks."""
+    """Ice: low-friction stretches, a slalom between blocks, a turntable."""
     c = Course("Level 04")
     c.start()
     c.flat(5)
     c.flat(8, tag="LowFriction")
     c.slalom(16, gates=3)
-    c.flat(3)
+    c.turntable(size=4.0, turn_seconds=24.0)
     c.turn(90, radius=6, tag="LowFriction")
     c.flat(4)
     c.ramp(6, 9)
@@ -145,7 +158,8 @@ def level_04():
 
 
 def level_05():
-    """The hill: a long climb in steps with landings, then a steep way down."""
+    """The hill: a long climb in steps with landings, a steep way down, a bridge of bobbing slabs
+    and one that narrows."""
     c = Course("Level 05")
     c.start()
     c.flat(5)
@@ -156,25 +170,28 @@ def level_05():
     c.ramp(8, 11)
     c.flat(4, tag="HighFriction")
     c.turn(90, radius=5)
-    c.steep_banks(10)
-    c.flat(10, tag="SpeedLimited")
+    c.steep_banks(8)
+    c.flat(8, tag="SpeedLimited")
     c.turn(90, radius=5)
     c.ramp(6, -25)
     c.flat(4)
     c.ramp(6, -16)
-    c.flat(4)
+    c.flat(3)
+    c.wave_bridge(slabs=5)
+    c.flat(3)
     c.gap(1.4)
     c.flat(4)
+    c.scaling_bridge(gap=6.0)
+    c.flat(3)
     c.drop(0.6)
-    c.flat(4)
-    c.ramp(6, 4)
     c.flat(5)
     c.finish()
     return c
 
 
 def level_06():
-    """The stairs: drops one after another down a winding course."""
+    """The stairs: drops one after another down a winding course, a rocking bridge and one that
+    gives way."""
     c = Course("Level 06")
     c.start()
     c.flat(5)
@@ -186,6 +203,8 @@ def level_06():
     c.flat(3)
     c.drop(1.0)
     c.flat(5, tag="SpeedLimited")
+    c.rocking_bridge(length=6.0)
+    c.flat(3)
     c.ramp(6, 10)
     c.flat(3)
     c.gap(1.5)
@@ -193,8 +212,9 @@ def level_06():
     c.turn(90, radius=5)
     c.steep_banks(8, sides=(-1,))
     c.ramp(8, 5)
+    c.breakable_bridge(length=3.0)
     c.flat(3, tag="LowFriction")
-    c.drop(1.2)
+    c.drop(0.9)
     c.flat(4)
     c.ramp(6, -12)
     c.flat(6)
@@ -203,7 +223,8 @@ def level_06():
 
 
 def level_07():
-    """The snake: bends left and right over rolling ground."""
+    """The snake: bends left and right over rolling ground, and a bridge that falls soon after
+    the chair crosses its weighing plate."""
     c = Course("Level 07")
     c.start()
     c.flat(5)
@@ -214,6 +235,8 @@ def level_07():
     c.turn(120, radius=5)
     c.flat(4, tag="HighFriction")
     c.turn(-60, radius=5)
+    c.weighed_bridge(plate=2.0, length=5.0)
+    c.flat(3)
     c.ramp(6, 10)
     c.flat(3)
     c.steep_banks(6)
@@ -229,7 +252,8 @@ def level_07():
 
 
 def level_08():
-    """The rink: a frictionless stretch, jumps between low-friction pads."""
+    """The rink: a frictionless stretch, jumps between low-friction pads, a pontoon on a pool and
+    a moving walkway."""
     c = Course("Level 08")
     c.start()
     c.flat(6)
@@ -244,8 +268,11 @@ def level_08():
     c.flat(3)
     c.ramp(6, -8.5)
     c.flat(3)
+    c.pontoon(gap=4.6)
+    c.flat(3)
     c.steep_banks(8)
     c.flat(8, tag="SpeedLimited")
+    c.walkway(length=10.0)
     c.ramp(6, 5)
     c.flat(3)
     c.drop(1.0)
@@ -259,7 +286,8 @@ def level_08():
 
 
 def level_09():
-    """The spiral: up a square spiral of ramps, then down again in one steep run."""
+    """The spiral: up a square spiral of ramps, crates crossing on a conveyor, then down again in
+    one steep run."""
     c = Course("Level 09")
     c.start()
     c.flat(5)
@@ -268,7 +296,8 @@ def level_09():
         c.flat(2)
         c.turn(90, radius=4)
     c.flat(4, tag="SpeedLimited")
-    c.flat(4)
+    c.spinner_sign(along=2.0)
+    c.crate_crossing()
     c.steep_banks(6, sides=(1,))
     c.ramp(8, -18)
     c.flat(4)
@@ -285,7 +314,7 @@ def level_09():
 
 
 def level_10():
-    """The final: a long course with everything on it."""
+    """The final: a long course with rolling obstacles to cross and a cannon on the way."""
     c = Course("Level 10")
     c.start()
     c.flat(5)
@@ -295,18 +324,18 @@ def level_10():
     c.gap(1.6)
     c.flat(4)
     c.turn(90, radius=5)
-    c.slalom(14, gates=3, tag="LowFriction")
-    c.flat(3)
+    c.roll_crossing()
+    c.flat(3, tag="LowFriction")
     c.steep_banks(8)
     c.ramp(8, -16)
     c.flat(4)
     c.drop(1.0)
     c.turn(-90, radius=5)
+    c.flat(6)
+    c.cannon_run(length=12.0, side=1)
     c.flat(6, tag="SpeedLimited")
     c.ramp(6, 5)
     c.flat(3, tag="HighFriction")
-    c.gap(1.8)
-    c.flat(4)
     c.ramp(6, -5)
     c.turn(-90, radius=5)
     c.flat(5, tag="NoFriction")
@@ -314,6 +343,10 @@ def level_10():
     c.finish()
     return c
 
+
+# Seconds after the level's start before the ferry of level 03 first sets off: it comes back to
+# the near side just after the autopilot reaches it on either difficulty.
+FERRY_START = 1.0
 
 LEVELS = [level_01, level_02, level_03, level_04, level_05, level_06, level_07, level_08, level_09, level_10]
 
@@ -387,12 +420,17 @@ def main():
     parser.add_argument("--content", default=os.path.join(root, "content"))
     args = parser.parse_args()
 
+    for name in object_pieces.MATERIALS:
+        game_content.write_json(os.path.join(args.content, object_pieces.material(name)),
+                                object_pieces.material_asset(name))
     level_paths, level_setups = [], []
+    kinds = set()
     for i, make in enumerate(LEVELS):
         course = make()
         missing = REQUIRED_FEATURES - course.features
         if missing or not (course.features & FRICTION_TAGS):
             sys.exit("%s lacks %s" % (course.name, sorted(missing) or "a friction tag"))
+        kinds |= course.kinds
         number = i + 1
         path = "scenes/level_%02d.scene.json" % number
         game_content.write_json(os.path.join(args.content, path), course.scene())
@@ -402,8 +440,11 @@ def main():
             game_content.write_environment(args.content, number, difficulty, look(i, difficulty))
         easy, hard = REFERENCE_SECONDS[i]
         level_setups.append(game_content.level_setup(number, number, {"Easy": easy, "Hard": hard}))
-        print("%s: %d objects, %.0f m of track, %d waypoints" %
-              (course.name, len(course.objects), course.length, len(course.waypoints)))
+        print("%s: %d objects, %.0f m of track, %d waypoints; %s" %
+              (course.name, len(course.objects), course.length, len(course.waypoints),
+               ", ".join(sorted(course.kinds)) or "no level objects"))
+    if REQUIRED_KINDS - kinds:
+        sys.exit("no level meets %s" % sorted(REQUIRED_KINDS - kinds))
 
     write_water(args.content)
     game_content.write_json(os.path.join(args.content, "environments/default.asset.json"),

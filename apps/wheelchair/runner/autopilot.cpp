@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/math/mathf.h"
@@ -35,6 +39,7 @@ void Autopilot::Begin(const AutopilotPath* path, engine::input::InputSystem& inp
   waypoints_ = path != nullptr ? path->waypoints : std::vector<AutopilotWaypoint>{};
   started_ = false;
   next_ = 0;
+  gate_ = nullptr;
   steerError_ = 0.0f;
   throttleError_ = 0.0f;
   brakeError_ = 0.0f;
@@ -54,6 +59,11 @@ void Autopilot::Set(engine::input::InputSystem& input, Key key, bool down) {
   }
 }
 
+bool Autopilot::ClosedGateAt(size_t index) const {
+  const AutopilotGate* gate = waypoints_[index].gate.get();
+  return gate != nullptr && !gate->IsOpen();
+}
+
 float Autopilot::WantedSpeed(engine::Vector3 position) const {
   const size_t count = waypoints_.size();
   float wanted = waypoints_[std::min(next_, count - 1)].speed;
@@ -63,8 +73,10 @@ float Autopilot::WantedSpeed(engine::Vector3 position) const {
     const engine::Vector3 to = Flat(waypoints_[i].position);
     distance += (to - from).magnitude();
     from = to;
-    const float v = waypoints_[i].speed;
+    const bool stop = ClosedGateAt(i);
+    const float v = stop ? kGateApproachSpeed : waypoints_[i].speed;
     wanted = std::min(wanted, std::sqrt(v * v + 2.0f * kPlannedDeceleration * distance));
+    if (stop) break;
   }
   return wanted;
 }
@@ -83,7 +95,9 @@ bool Autopilot::Advance(engine::Vector3 position) {
     const bool passed = along.sqrMagnitude() < 1e-6f || engine::Vector3::Dot(Flat(position) - b, along) >= 0.0f;
     if (!passed) break;
     jump = jump || waypoints_[next_].jump;
+    gate_ = waypoints_[next_].gate;
     ++next_;
+    if (gate_.get() != nullptr) break;
   }
   return jump;
 }
@@ -131,7 +145,24 @@ void Autopilot::Drive(const PlayerRefTenLevels& player, engine::input::InputSyst
     start_ = position;
     started_ = true;
   }
-  if (Advance(position)) Set(input, kJump, true);
+  if (gate_.get() == nullptr) {
+    if (Advance(position)) Set(input, kJump, true);
+    if (const AutopilotGate* gate = gate_.get()) {
+      engine::Log(engine::Format("[Autopilot] at {0}, t = {1:0.00} s", gate->gameObject().name(), engine::Time::time()));
+    }
+  }
+  if (const AutopilotGate* gate = gate_.get()) {
+    if (!gate->IsOpen()) {
+      Set(input, kLeft, false);
+      Set(input, kRight, false);
+      Set(input, kThrottle, false);
+      Set(input, kBrake, true);
+      return;
+    }
+    engine::Log(engine::Format("[Autopilot] sets off from {0}, t = {1:0.00} s", gate->gameObject().name(),
+                               engine::Time::time()));
+    gate_ = nullptr;
+  }
 
   // Steering: the heading error toward the aim point, positive to the right.
   const engine::Vector3 forward = Flat(chair.forward()).normalized();

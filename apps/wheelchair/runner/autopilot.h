@@ -3,6 +3,9 @@
 // between frames it looks at the chair and holds or lets go of W (throttle), A and D
 // (steering) and Ctrl (brake), and taps Space (jump); the next frame samples those keys.
 //
+// At a waypoint with a gate (a moving platform to wait for, a lane to see clear) it stops
+// with the brake held until the gate opens, slowing for it on the way when it is closed.
+//
 // Steering follows a point a little ahead on the path (pure pursuit). The keys are digital, so
 // a wanted steering or throttle share is turned into a pattern of frames with the key down
 // (an error-accumulating modulator): 30 % steering holds D in about every third frame.
@@ -10,7 +13,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "runner/autopilot_gate.h"
 #include "runner/autopilot_path.h"
 
 class PlayerRefTenLevels;
@@ -46,13 +51,20 @@ class Autopilot {
   // ahead the autopilot looks (metres).
   static constexpr float kPlannedDeceleration = 1.5f;
   static constexpr float kPlanningDistance = 12.0f;
+  // The speed planned for reaching a closed gate, m/s: slow enough to stop right there.
+  static constexpr float kGateApproachSpeed = 0.6f;
+
+  // True while it waits at a closed gate.
+  bool waiting() const { return gate_.get() != nullptr; }
 
  private:
   enum Key { kThrottle, kLeft, kRight, kBrake, kJump, kKeyCount };
 
   void Set(engine::input::InputSystem& input, Key key, bool down);
-  // Moves past every waypoint the chair has reached; true when one of them asks for a jump.
+  // Moves past every waypoint the chair has reached, up to the first with a gate (which it
+  // then waits at); true when one of them asks for a jump.
   bool Advance(engine::Vector3 position);
+  bool ClosedGateAt(size_t index) const;
   engine::Vector3 AimPoint(engine::Vector3 position) const;
   float WantedSpeed(engine::Vector3 position) const;
   engine::Vector3 SegmentStart(size_t index) const;
@@ -61,6 +73,7 @@ class Autopilot {
   engine::Vector3 start_;
   bool started_ = false;
   size_t next_ = 0;
+  engine::Ref<AutopilotGate> gate_;  // the gate it waits at
   float steerError_ = 0.0f;
   float throttleError_ = 0.0f;
   float brakeError_ = 0.0f;
