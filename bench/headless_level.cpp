@@ -2,12 +2,16 @@
 // them, on one core:
 //  - BM_HeadlessLevel: the whole level from the lobby's play button to the finish, start-up of
 //    the game included; `sim_per_wall` is simulated seconds per wall second (budget: 200).
-//  - BM_LevelFrameAgainstBareBullet: one frame of a level being driven, at a frame time of one
-//    physics step, against a bare Bullet world stepping the same bodies (the level's slabs and
-//    a chair-shaped compound body), in turns in one loop; the program prints the ratio.
+//  - BM_LevelFrameAgainstBareBullet: one frame of the busiest level (the final: rolls crossing,
+//    a cannon firing) being driven, at a frame time of one physics step, against a bare Bullet
+//    world stepping the same bodies (the level's static colliders; every other body, the chair
+//    included, as one compound body of its colliders, dynamic or kinematic as in the level, taken
+//    where they are when the measurement starts), in turns in one loop; the program prints the
+//    ratio.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +34,10 @@
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds: the engine's physics step
+// The level with the most moving bodies and the slowest headless run (its list position).
+constexpr int kBusiestLevel = 9;
+// Driving before the bare world is built: the rolls and the cannon's shots are out by then.
+constexpr int kWarmUpFrames = 750;
 
 using bench::Game;
 
@@ -69,6 +77,8 @@ struct BareWorld {
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   size_t staticBodies = 0;
+  size_t kinematicBodies = 0;
+  size_t dynamicBodies = 0;
 
   // Bullet's frame is right-handed: mirror Z, as the engine does.
   static btVector3 At(engine::Vector3 v) { return {v.x, v.y, -v.z}; }
@@ -98,7 +108,7 @@ struct BareWorld {
     return engine::Vector3::zero();
   }
 
-  btRigidBody& Add(btCollisionShape* shape, const btTransform& pose, float mass) {
+  btRigidBody& Add(btCollisionShape* shape, const btTransform& pose, float mass, bool kinematic) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
@@ -106,33 +116,47 @@ struct BareWorld {
     info.m_friction = 0.6f;
     bodies.push_back(std::make_unique<btRigidBody>(info));
     btRigidBody& body = *bodies.back();
-    if (mass > 0.0f) body.forceActivationState(DISABLE_DEACTIVATION);
+    if (kinematic) body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (mass > 0.0f || kinematic) body.forceActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(&body);
     return body;
   }
 
-  // Every solid collider of the loaded level as a static body, and the chair's solid colliders
-  // as one compound body of the chair's mass, where the chair is now.
-  explicit BareWorld(const PlayerRefTenLevels& player) {
+  // Every solid collider of the loaded level: those without a body as static bodies, those of
+  // each body (the chair's among them) as one compound of that body's mass where it is now,
+  // kinematic bodies as kinematic ones.
+  BareWorld() {
     world.setGravity(btVector3(0, -9.81f, 0));
-    auto chair = std::make_unique<btCompoundShape>();
+    std::vector<engine::Rigidbody*> owners;
+    std::vector<std::unique_ptr<btCompoundShape>> compounds;
     for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
       if (collider->isTrigger()) continue;
       btCollisionShape* shape = ShapeOf(*collider);
       if (shape == nullptr) continue;
-      if (collider->attachedRigidbody() == player.Rb()) {
-        const engine::Transform& root = player.transform();
-        const engine::Vector3 local = root.InverseTransformPoint(collider->transform().TransformPoint(CentreOf(*collider)));
-        const engine::Quaternion turn = engine::Quaternion::Inverse(root.rotation()) * collider->transform().rotation();
-        chair->addChildShape(btTransform(Turn(turn), At(local)), shape);
-      } else {
-        Add(shape, Pose(collider->transform(), CentreOf(*collider)), 0.0f);
+      engine::Rigidbody* body = collider->attachedRigidbody();
+      if (body == nullptr) {
+        Add(shape, Pose(collider->transform(), CentreOf(*collider)), 0.0f, false);
         ++staticBodies;
+        continue;
       }
+      const auto found = std::find(owners.begin(), owners.end(), body);
+      const size_t index = static_cast<size_t>(found - owners.begin());
+      if (found == owners.end()) {
+        owners.push_back(body);
+        compounds.push_back(std::make_unique<btCompoundShape>());
+      }
+      const engine::Transform& root = body->transform();
+      const engine::Vector3 local = root.InverseTransformPoint(collider->transform().TransformPoint(CentreOf(*collider)));
+      const engine::Quaternion turn = engine::Quaternion::Inverse(root.rotation()) * collider->transform().rotation();
+      compounds[index]->addChildShape(btTransform(Turn(turn), At(local)), shape);
     }
-    const float mass = player.Rb() != nullptr ? player.Rb()->mass() : 60.0f;
-    shapes.push_back(std::move(chair));
-    Add(shapes.back().get(), Pose(player.transform(), engine::Vector3::zero()), mass);
+    for (size_t i = 0; i < owners.size(); ++i) {
+      shapes.push_back(std::move(compounds[i]));
+      const bool kinematic = owners[i]->isKinematic();
+      Add(shapes.back().get(), Pose(owners[i]->transform(), engine::Vector3::zero()), kinematic ? 0.0f : owners[i]->mass(),
+          kinematic);
+      ++(kinematic ? kinematicBodies : dynamicBodies);
+    }
   }
 };
 
@@ -143,17 +167,17 @@ double g_bulletUs = 0.0;
 void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Game game;
-  // The largest level; one physics step per frame.
-  wheelchair::PlayRunner runner(*game.session, LevelPlan(4, kStep), nullptr);
+  // One physics step per frame.
+  wheelchair::PlayRunner runner(*game.session, LevelPlan(kBusiestLevel, kStep), nullptr);
   runner.Start();
   // Through the load and the first seconds of driving.
-  while (PlayerRefTenLevels::instance.get() == nullptr || runner.autopilot().waypointsReached() < 2) {
+  for (int frames = 0; PlayerRefTenLevels::instance.get() == nullptr || frames < kWarmUpFrames; ++frames) {
     if (!runner.Step()) {
       state.SkipWithError("the level ended during the warm-up");
       return;
     }
   }
-  BareWorld bare(*PlayerRefTenLevels::instance.get());
+  BareWorld bare;
   for (int i = 0; i < 50; ++i) bare.world.stepSimulation(kStep, 0, kStep);
 
   Clock::duration engineTime{}, bulletTime{};
@@ -177,10 +201,12 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   state.counters["bullet_us"] = g_bulletUs;
   state.counters["ratio"] = g_engineUs / g_bulletUs;
   state.counters["static_bodies"] = static_cast<double>(bare.staticBodies);
+  state.counters["kinematic_bodies"] = static_cast<double>(bare.kinematicBodies);
+  state.counters["dynamic_bodies"] = static_cast<double>(bare.dynamicBodies);
 }
 
-BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-// About 30 s of the level's 47 s of driving.
+BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(kBusiestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 30 s of the level's 53 s of driving, after the first 15.
 BENCHMARK(BM_LevelFrameAgainstBareBullet)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,9 +4,11 @@
     python3 tools/levels/generate_levels.py [--content DIR]
 
 The JSON files under content/ are what the game reads; this script is how they were made.
-Each level is a short course of static slabs with the autopilot's path along it. The grade
-limits of a level come from its reference times: the autopilot's clean run on each difficulty
-(the `wheelchair` program prints them; see REFERENCE_SECONDS).
+Each level is a short course of static slabs with level objects on the way (object_pieces.py:
+pads, movers, platforms, conveyors, rolls, a cannon) and the autopilot's path along it, with
+gates where it waits for a mover or a clear lane. The grade limits of a level come from its
+reference times: the autopilot's clean run on each difficulty (measure_reference.py prints
+them; see REFERENCE_SECONDS). Measure again whenever a course or the physics changes.
 
 What the chair can do, which the courses keep to: it climbs up to about 12 degrees on both
 difficulties (more on Easy only), rolls down 30 degrees, tips over on 40; it jumps gaps of
