@@ -203,17 +203,22 @@ class ObjectCourse(Course):
 
     def scaling_bridge(self, gap=6.0, narrow=0.45, leg=2.5, wait=1.0):
         """A bridge over a gap that narrows to `narrow` of its width and widens again."""
+        self._moving_bridge("ScalingBridge", gap, {
+            "type": "RbTavroScale", "fields": {"axis": "XAxis", "startScale": 1, "endScale": narrow, "time": leg,
+                                               "endInterval": wait, "loopInterval": wait}}, gap / 2)
+        self.kinds.add("RbTavroScale")
+
+    def _moving_bridge(self, kind, gap, mover, waypoint_step):
+        """A kinematic slab over a gap, reaching under the track on both sides, moved by `mover`."""
         self.blend(0.0)
         start = self.at()
-        self.add("ScalingBridge", self._along(start, gap / 2, up=-THICKNESS / 2), [
+        self.add(kind, self._along(start, gap / 2, up=-THICKNESS / 2), [
             kinematic_body(interpolation="Interpolate"),
             box([self.width, THICKNESS, gap + 0.6]),
             renderer("mover"),
-            {"type": "RbTavroScale", "fields": {"axis": "XAxis", "startScale": 1, "endScale": narrow, "time": leg,
-                                                "endInterval": wait, "loopInterval": wait}}])
-        self._waypoints_along(start, gap, CRUISE, gap / 2)
+            mover])
+        self._waypoints_along(start, gap, CRUISE, waypoint_step)
         self.void(gap)
-        self.kinds.add("RbTavroScale")
 
     def wave_bridge(self, slabs=5, slab=1.6, depth=0.06, leg=0.8, stagger=0.3):
         """A bridge of slabs that dip and rise one after another, like a wave."""
@@ -238,17 +243,10 @@ class ObjectCourse(Course):
 
     def rocking_bridge(self, length=6.0, angle=6.0, swing=2.5, wait=0.4):
         """A bridge that rocks from side to side about the track's axis."""
-        self.blend(0.0)
-        start = self.at()
-        self.add("RockingBridge", self._along(start, length / 2, up=-THICKNESS / 2), [
-            kinematic_body(interpolation="Interpolate"),
-            box([self.width, THICKNESS, length + 0.6]),
-            renderer("mover"),
-            {"type": "RbPlatformMovement", "fields": {"axisZ": {"Rotate": True, "minAngle": -angle, "maxAngle": angle,
-                                                                "rotationTime": swing,
-                                                                "rotationWaitingTime": wait}}}])
-        self._waypoints_along(start, length, CRUISE, 3.0)
-        self.void(length)
+        self._moving_bridge("RockingBridge", length, {
+            "type": "RbPlatformMovement", "fields": {"axisZ": {"Rotate": True, "minAngle": -angle, "maxAngle": angle,
+                                                               "rotationTime": swing,
+                                                               "rotationWaitingTime": wait}}}, 3.0)
         self.kinds.add("RbPlatformMovement")
 
     def breakable_bridge(self, length=3.0, delay=1.6):

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "levelobjects/player_access.h"
 #include "player/root/player_ref_ten_levels.h"
+#include "levelobjects/own_parts.h"
 
 namespace GameManager::TenLevelsManager {
 namespace {
@@ -20,12 +21,7 @@ constexpr float kMinDirectionLength = 0.00001f;
 }  // namespace
 
 void GroundBoost::Awake() {
-  if (boxCollider.get() == nullptr) boxCollider = GetComponent<engine::BoxCollider>();
-  if (engine::BoxCollider* box = boxCollider.get()) {
-    box->set_isTrigger(true);
-  } else {
-    engine::LogError("GroundBoost em " + gameObject().name() + ": BoxCollider não encontrado.", this);
-  }
+  LevelObjects::OwnTrigger(*this, boxCollider);
   allowNewImpulse = true;
 }
 

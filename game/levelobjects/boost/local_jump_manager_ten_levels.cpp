@@ -9,6 +9,7 @@
 #include "levelobjects/player_access.h"
 #include "player/jump/wc_jump_feature_ten_levels.h"
 #include "player/root/player_ref_ten_levels.h"
+#include "levelobjects/own_parts.h"
 
 namespace GameManager::TenLevelsManager {
 namespace {
@@ -21,11 +22,8 @@ WcJumpFeatureTenLevels* PlayerJump() {
 }  // namespace
 
 void LocalJumpManagerTenLevels::Start() {
-  if (auto* box = GetComponent<engine::BoxCollider>()) {
-    box->set_isTrigger(true);
-  } else {
-    engine::LogError("LocalJumpManagerTenLevels em " + gameObject().name() + ": BoxCollider não encontrado.", this);
-  }
+  engine::Ref<engine::BoxCollider> box;
+  LevelObjects::OwnTrigger(*this, box);
 }
 
 void LocalJumpManagerTenLevels::ForgetGone() {

@@ -1,17 +1,13 @@
 #include "levelobjects/boost/trigger_enter_velna.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
+#include "levelobjects/own_parts.h"
 
 void TriggerEnterVelna::Awake() {
-  boxCollider = GetComponent<engine::BoxCollider>();
-  if (engine::BoxCollider* box = boxCollider.get()) {
-    box->set_isTrigger(true);
-  } else {
-    engine::LogError("TriggerEnterVelna em " + gameObject().name() + ": BoxCollider não encontrado.", this);
-  }
+  boxCollider = nullptr;  // always its own object's
+  LevelObjects::OwnTrigger(*this, boxCollider);
 }
 
 void TriggerEnterVelna::OnTriggerEnter(engine::Collider& other) {

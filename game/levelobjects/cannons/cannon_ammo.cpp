@@ -6,13 +6,11 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 
 void CannonAmmo::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (engine::Rigidbody* body = rb.get()) {
+  if (engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb)) {
     body->set_interpolation(engine::RigidbodyInterpolation::Interpolate);
-  } else {
-    engine::LogError("CannonAmmo em " + gameObject().name() + ": Rigidbody não encontrado.", this);
   }
 }
 

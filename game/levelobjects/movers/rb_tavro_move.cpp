@@ -1,7 +1,6 @@
 #include "levelobjects/movers/rb_tavro_move.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/body_tween_target.h"
@@ -9,14 +8,12 @@
 #include "engine/tween/tweens.h"
 #include "levelobjects/movers/mover_legs.h"
 #include "levelobjects/movers/rb_tavro_scale.h"
+#include "levelobjects/own_parts.h"
 
 void RbTavroMove::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (engine::Rigidbody* body = rb.get()) {
+  if (engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb)) {
     body->set_isKinematic(true);
     body->set_interpolation(engine::RigidbodyInterpolation::Interpolate);
-  } else {
-    engine::LogError("RbTavroMove em " + gameObject().name() + ": Rigidbody não encontrado.", this);
   }
   if (RbTavroScale* pulser = syncScaleTimes.get()) {
     pulser->time = time;

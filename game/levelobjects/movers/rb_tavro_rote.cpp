@@ -4,12 +4,12 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/body_tween_target.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "levelobjects/own_parts.h"
 
 namespace {
 
@@ -25,12 +25,9 @@ engine::Vector3 AxisOf(RbTavroRote::GetAxis axis) {
 }  // namespace
 
 void RbTavroRote::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (engine::Rigidbody* body = rb.get()) {
+  if (engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb)) {
     body->set_isKinematic(true);
     body->set_interpolation(engine::RigidbodyInterpolation::Interpolate);
-  } else {
-    engine::LogError("RbTavroRote em " + gameObject().name() + ": Rigidbody não encontrado.", this);
   }
 }
 

@@ -4,19 +4,14 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "levelobjects/own_parts.h"
 
 void RbTavroScale::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (engine::Rigidbody* body = rb.get()) {
-    body->set_isKinematic(true);
-  } else {
-    engine::LogError("RbTavroScale em " + gameObject().name() + ": Rigidbody não encontrado.", this);
-  }
+  if (engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb)) body->set_isKinematic(true);
 }
 
 void RbTavroScale::Start() {

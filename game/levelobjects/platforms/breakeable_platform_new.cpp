@@ -1,12 +1,12 @@
 #include "levelobjects/platforms/breakeable_platform_new.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "levelobjects/platforms/platform_break.h"
 #include "levelobjects/player_access.h"
+#include "levelobjects/own_parts.h"
 
 namespace {
 
@@ -16,17 +16,10 @@ constexpr float kPlatformMass = 500.0f;
 }  // namespace
 
 void BreakeablePlatformNew::Awake() {
-  if (boxCollider.get() == nullptr) boxCollider = GetComponent<engine::BoxCollider>();
-  if (engine::BoxCollider* box = boxCollider.get()) {
-    box->set_isTrigger(true);
-  } else {
-    engine::LogError("BreakeablePlatformNew em " + gameObject().name() + ": BoxCollider não encontrado.", this);
-  }
-  if (engine::Rigidbody* body = rb.get()) {
+  LevelObjects::OwnTrigger(*this, boxCollider);
+  if (engine::Rigidbody* body = LevelObjects::AuthoredBody(*this, rb, "rb")) {
     body->set_isKinematic(true);
     body->set_mass(kPlatformMass);
-  } else {
-    engine::LogError("BreakeablePlatformNew em " + gameObject().name() + ": rb não referenciado.", this);
   }
   playerTrigger = false;
 }

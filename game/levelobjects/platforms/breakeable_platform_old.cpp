@@ -1,12 +1,12 @@
 #include "levelobjects/platforms/breakeable_platform_old.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
 #include "levelobjects/platforms/platform_break.h"
 #include "levelobjects/platforms/trigger_weight.h"
+#include "levelobjects/own_parts.h"
 
 namespace {
 
@@ -15,12 +15,9 @@ constexpr float kPlatformMass = 500.0f;  // kilograms
 }  // namespace
 
 void BreakeablePlatformOld::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (engine::Rigidbody* body = rb.get()) {
+  if (engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb)) {
     body->set_isKinematic(true);
     body->set_mass(kPlatformMass);
-  } else {
-    engine::LogError("BreakeablePlatformOld em " + gameObject().name() + ": Rigidbody não encontrado.", this);
   }
 }
 

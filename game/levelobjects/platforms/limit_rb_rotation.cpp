@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ float Limit(float degrees, bool limited, float low, float high) {
 }  // namespace
 
 void LimitRbRotation::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
-  if (rb.get() == nullptr) {
-    engine::LogError("LimitRbRotation em " + gameObject().name() + ": Rigidbody não encontrado.", this);
-  }
+  LevelObjects::OwnBody(*this, rb);
 }
 
 void LimitRbRotation::FixedUpdate() {

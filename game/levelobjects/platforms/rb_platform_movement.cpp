@@ -2,12 +2,12 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
 #include "levelobjects/platforms/ping_pong.h"
+#include "levelobjects/own_parts.h"
 
 void AxisToRotate::StepRotation(float& angle, float dt) {
   if (waitingForRotation) {
@@ -50,12 +50,8 @@ void AxisToRotate::StepMovement(float& offset, float dt) {
 }
 
 void RbPlatformMovement::Start() {
-  rb = GetComponent<engine::Rigidbody>();
-  engine::Rigidbody* body = rb.get();
-  if (body == nullptr) {
-    engine::LogError("RbPlatformMovement em " + gameObject().name() + ": Rigidbody não encontrado.", this);
-    return;
-  }
+  engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb);
+  if (body == nullptr) return;
   currentRotation = body->rotation().eulerAngles();
   initialPosition = body->position();
   body->set_useGravity(false);

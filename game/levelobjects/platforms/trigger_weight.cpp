@@ -7,14 +7,10 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 
 void TriggerWeight::Start() {
-  if (area.get() == nullptr) area = GetComponent<engine::BoxCollider>();
-  if (engine::BoxCollider* box = area.get()) {
-    box->set_isTrigger(true);
-  } else {
-    engine::LogError("TriggerWeight em " + gameObject().name() + ": BoxCollider não encontrado.", this);
-  }
+  LevelObjects::OwnTrigger(*this, area);
 }
 
 void TriggerWeight::OnTriggerEnter(engine::Collider& other) {

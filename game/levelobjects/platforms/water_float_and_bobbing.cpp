@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 
 namespace GameManager::TenLevelsManager {
 namespace {
@@ -24,12 +24,8 @@ void StopVertical(engine::Rigidbody& body) {
 }  // namespace
 
 void WaterFloatAndBobbing::Start() {
-  rb = GetComponent<engine::Rigidbody>();
-  engine::Rigidbody* body = rb.get();
-  if (body == nullptr) {
-    engine::LogError("WaterFloatAndBobbing em " + gameObject().name() + ": Rigidbody não encontrado.", this);
-    return;
-  }
+  engine::Rigidbody* body = LevelObjects::OwnBody(*this, rb);
+  if (body == nullptr) return;
   originalLinearDamping = body->drag();
   originalAngularDamping = body->angularDrag();
 }

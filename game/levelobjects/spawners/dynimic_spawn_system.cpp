@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 #include "levelobjects/spawners/conveyor_line.h"
 
 void DynimicSpawnSystem::Awake() {
@@ -19,13 +20,9 @@ void DynimicSpawnSystem::Awake() {
   } else if (multiplierList < 1) {
     engine::LogError(engine::Format("{0}", multiplierList < 1), this);
   }
-  const engine::Rigidbody* source = rbMain.get();
-  if (source == nullptr) {
-    if (!spawnsGapList.empty()) {
-      engine::LogError("DynimicSpawnSystem em " + gameObject().name() + ": rbMain não referenciado.", this);
-    }
-    return;
-  }
+  if (spawnsGapList.empty()) return;
+  const engine::Rigidbody* source = LevelObjects::AuthoredBody(*this, rbMain, "rbMain");
+  if (source == nullptr) return;
   const LevelObjects::ConveyorLine line = LevelObjects::ConveyorLine::Of(transform(), direction, maxDistance);
   for (LinearSpawnSetup& entry : spawnsGapList) {
     entry.rb = &LevelObjects::CloneItem(*source, transform(), line.Facing());

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
+#include "levelobjects/own_parts.h"
 #include "levelobjects/spawners/conveyor_line.h"
 
 void LinearSpawnSystem::Awake() {
@@ -13,11 +14,8 @@ void LinearSpawnSystem::Awake() {
     engine::LogError("parâmetros zerado", this);
     return;
   }
-  const engine::Rigidbody* source = rbMain.get();
-  if (source == nullptr) {
-    engine::LogError("LinearSpawnSystem em " + gameObject().name() + ": rbMain não referenciado.", this);
-    return;
-  }
+  const engine::Rigidbody* source = LevelObjects::AuthoredBody(*this, rbMain, "rbMain");
+  if (source == nullptr) return;
   gap = (maxDistance - mainRbSize * static_cast<float>(itensCount)) / static_cast<float>(itensCount);
   const LevelObjects::ConveyorLine line = LevelObjects::ConveyorLine::Of(transform(), direction, maxDistance);
   for (int i = 0; i < itensCount; ++i) {

@@ -29,6 +29,15 @@ class PadsTest : public LevelObjectsTest {
     const auto target = runtime().time().physicsSteps + static_cast<unsigned long long>(steps);
     while (runtime().time().physicsSteps < target) Step();
   }
+  // An impulse pad that sets the chair's velocity to `force` m/s along `direction`.
+  GroundBoost& ImpulsePad(engine::Vector3 at, engine::Vector3 size, engine::Vector3 direction, float force) {
+    return Pad(at, size, [&](GroundBoost& g) {
+      g.impulseType = EImpulseType::Impulse;
+      g.zerarInercia = true;
+      g.direction = direction;
+      g.boostForce = force;
+    });
+  }
   // Drives until the chair stands on its wheels (the controller has seen the ground).
   void Settle(PlayerRefTenLevels& p) {
     ASSERT_TRUE(RunUntil([&] { return p.wcController->isGrounded; }, 1.0));
@@ -83,12 +92,7 @@ TEST_F(PadsTest, AnImpulsePadLaunchesTheGroundedChairOnEntryAndAfterALandingInsi
   FlatGround();
   PlayerRefTenLevels& p = Spawn();
   Settle(p);
-  GroundBoost& pad = Pad({0.0f, 0.0f, 2.0f}, {3.0f, 1.2f, 1.0f}, [](GroundBoost& g) {
-    g.impulseType = EImpulseType::Impulse;
-    g.zerarInercia = true;
-    g.direction = {0.0f, 1.0f, 0.0f};
-    g.boostForce = 3.0f;
-  });
+  GroundBoost& pad = ImpulsePad({0.0f, 0.0f, 2.0f}, {3.0f, 1.2f, 1.0f}, {0.0f, 1.0f, 0.0f}, 3.0f);
   int entries = 0;
   pad.OnPlayerEnter().AddListener([&] { ++entries; });
   Hold("<Keyboard>/w");
@@ -112,12 +116,7 @@ TEST_F(PadsTest, AnImpulsePadStayCountsOnlyThePlayersCollidersAndRateLimitsItsSo
   FlatGround();
   PlayerRefTenLevels& p = Spawn();
   Settle(p);
-  GroundBoost& pad = Pad({0.0f, 0.0f, 20.0f}, {1.0f, 1.0f, 1.0f}, [](GroundBoost& g) {
-    g.impulseType = EImpulseType::Impulse;
-    g.zerarInercia = true;
-    g.direction = {0.0f, 0.0f, 1.0f};
-    g.boostForce = 2.0f;
-  });
+  GroundBoost& pad = ImpulsePad({0.0f, 0.0f, 20.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, 2.0f);
   engine::GameObject& crate = Build("Crate", {5.0f, 0.5f, 0.0f}, [](engine::GameObject& go) {
     AddBoxBody(go, {1.0f, 1.0f, 1.0f}, false);
   });

@@ -21,6 +21,21 @@ class SpawnersTest : public LevelObjectsTest {
     });
     return *body;
   }
+  // 5 crates of 1 m on 10 m of line along +Z.
+  LinearSpawnSystem& Conveyor(engine::Rigidbody& crate, float speed, bool full) {
+    LinearSpawnSystem* conveyor = nullptr;
+    Build("Conveyor", {}, [&](engine::GameObject& go) {
+      conveyor = &go.AddComponent<LinearSpawnSystem>();
+      conveyor->rbMain = &crate;
+      conveyor->direction = GetAxisDirection::Zpositive;
+      conveyor->speedMove = speed;
+      conveyor->maxDistance = 10.0f;
+      conveyor->mainRbSize = 1.0f;
+      conveyor->itensCount = 5;
+      conveyor->initializeImmediately = full;
+    });
+    return *conveyor;
+  }
   static std::vector<float> Progress(const std::vector<LinearSpawnSetup>& items) {
     std::vector<float> out;
     for (const auto& item : items) out.push_back(item.rb->transform().position().z);
@@ -30,16 +45,7 @@ class SpawnersTest : public LevelObjectsTest {
 
 TEST_F(SpawnersTest, ALinearConveyorSpacesItsItemsEvenlyAndReleasesThemOneByOne) {
   engine::Rigidbody& crate = Crate();
-  LinearSpawnSystem* conveyor = nullptr;
-  Build("Conveyor", {}, [&](engine::GameObject& go) {
-    conveyor = &go.AddComponent<LinearSpawnSystem>();
-    conveyor->rbMain = &crate;
-    conveyor->direction = GetAxisDirection::Zpositive;
-    conveyor->speedMove = 1.0f;
-    conveyor->maxDistance = 10.0f;
-    conveyor->mainRbSize = 1.0f;
-    conveyor->itensCount = 5;
-  });
+  LinearSpawnSystem* conveyor = &Conveyor(crate, 1.0f, false);
   EXPECT_FLOAT_EQ(conveyor->gap, 1.0f);
   ASSERT_EQ(conveyor->spawnsList.size(), 5u);
   for (const auto& item : conveyor->spawnsList) {
@@ -67,17 +73,7 @@ TEST_F(SpawnersTest, ALinearConveyorSpacesItsItemsEvenlyAndReleasesThemOneByOne)
 
 TEST_F(SpawnersTest, ALinearConveyorCanStartFullAndWrapsAnItemInTheSameStep) {
   engine::Rigidbody& crate = Crate();
-  LinearSpawnSystem* conveyor = nullptr;
-  Build("Conveyor", {}, [&](engine::GameObject& go) {
-    conveyor = &go.AddComponent<LinearSpawnSystem>();
-    conveyor->rbMain = &crate;
-    conveyor->direction = GetAxisDirection::Zpositive;
-    conveyor->speedMove = 2.0f;
-    conveyor->maxDistance = 10.0f;
-    conveyor->mainRbSize = 1.0f;
-    conveyor->itensCount = 5;
-    conveyor->initializeImmediately = true;
-  });
+  LinearSpawnSystem* conveyor = &Conveyor(crate, 2.0f, true);
   EXPECT_EQ(Progress(conveyor->spawnsList), (std::vector<float>{0.0f, 2.0f, 4.0f, 6.0f, 8.0f}));
   // The last item reaches 10 m after 1 s and is back at the start at once.
   float highest = 0.0f;
