@@ -41,8 +41,8 @@ REQUIRED_KINDS = {
 # The autopilot's clean run per level (seconds, Easy and Hard), rounded up to a tenth, as
 # tools/levels/measure_reference.py prints it.
 REFERENCE_SECONDS = [
-    (38.7, 41.1), (42.2, 45.8), (52.2, 54.4), (50.2, 49.8), (49.5, 55.7),
-    (39.3, 41.8), (48.2, 51.1), (51.5, 54.6), (50.9, 51.5), (52.9, 54.9),
+    (38.8, 40.6), (42.6, 45.4), (52.1, 54.9), (49.7, 49.9), (51.6, 55.5),
+    (38.1, 40.8), (47.7, 51.7), (51.5, 54.6), (50.8, 51.9), (54.8, 56.7),
 ]
 
 
@@ -339,9 +339,10 @@ def level_10():
     c.ramp(6, 5)
     c.flat(3, tag="HighFriction")
     c.ramp(6, -5)
+    c.flat(3)
     c.turn(-90, radius=5)
-    c.flat(5, tag="NoFriction")
     c.flat(4)
+    c.flat(5, tag="NoFriction")
     c.finish()
     return c
 

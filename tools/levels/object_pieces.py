@@ -425,9 +425,9 @@ class ObjectCourse(Course):
         base, barrel, muzzle = turret + "Base", turret + "Barrel", turret + "Muzzle"
         ammo, flash = turret + "Ball", turret + "Flash"
         self.add("CannonAmmoTemplate", [where[0], where[1] - 3.0, where[2]], [
-            {"type": "Rigidbody", "fields": {"mass": 0.15, "interpolation": "Interpolate",
+            {"type": "Rigidbody", "fields": {"mass": 0.05, "interpolation": "Interpolate",
                                              "collisionDetectionMode": "ContinuousDynamic"}},
-            {"type": "SphereCollider", "fields": {"radius": 0.08}},
+            {"type": "SphereCollider", "fields": {"radius": 0.03}},
             renderer("cannon"),
             {"type": "CannonAmmo", "id": ammo}], oid=ammo + "Object", active=False)
         self.add("MuzzleFlash", [where[0], where[1] - 3.0, where[2]], [
@@ -436,8 +436,8 @@ class ObjectCourse(Course):
             {"type": "CanhaoEnemy", "fields": {"baseGiratoria": {"id": base}, "canoPivot": {"id": barrel}}},
             {"type": "CannonManager", "fields": {
                 # Light balls: a hit nudges the chair, it never knocks it over.
-                "explosionParticle": {"id": flash}, "ammoPrefabList": [{"id": ammo}], "ammoMass": 0.15,
-                "ammoMaxVelocity": 14, "intervalToShoot": 1.6, "randomAnglesIndex": True, "shootForces": [1.8, 2.1],
+                "explosionParticle": {"id": flash}, "ammoPrefabList": [{"id": ammo}], "ammoMass": 0.05,
+                "ammoMaxVelocity": 14, "intervalToShoot": 1.6, "randomAnglesIndex": True, "shootForces": [0.6, 0.7],
                 "horizontalRandomAlgles": [-3, 0, 3],
                 "shootOrigins": [{"origin": {"id": muzzle}, "particlePoint": {"id": muzzle}, "particleSize": 1}]}}],
             rotation=[0, 0, 0], oid=turret)

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "levelobjects/player_access.h"
+#include "player/presentation/player_audio_manager.h"
 #include "player/root/player_ref_ten_levels.h"
 #include "levelobjects/own_parts.h"
 
@@ -67,7 +68,8 @@ void GroundBoost::SetBoost(engine::Rigidbody& playerBody) {
 }
 
 void GroundBoost::PlayPumpUp() {
-  // The player's sound component plays the pump-up; the player has none yet.
+  const PlayerRefTenLevels* player = LevelObjects::CurrentPlayer();
+  if (PlayerAudioManager* sounds = player != nullptr ? player->PlayerAudioManager() : nullptr) sounds->PumpUp();
 }
 
 void GroundBoost::OnTriggerEnter(engine::Collider& other) {

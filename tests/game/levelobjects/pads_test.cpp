@@ -130,16 +130,21 @@ TEST_F(PadsTest, AnImpulsePadStayCountsOnlyThePlayersCollidersAndRateLimitsItsSo
     if (c->gameObject().name() == "Backrest") backrest = c.get();
   }
   ASSERT_NE(backrest, nullptr);
+  // The player's sound component logs each pump-up it plays.
+  const char* pumpUp = "Obstacle collision audio played";
   pad.OnTriggerStay(*backrest);
   EXPECT_FLOAT_EQ(p.rb->velocity().z, 2.0f);
   const float first = pad.lastPumpUpTime;
   EXPECT_GE(first, 0.0f);
+  EXPECT_EQ(log().Count(pumpUp), 1) << "the first pump-up plays at once";
   RunFor(0.2);
   pad.OnTriggerStay(*backrest);
   EXPECT_EQ(pad.lastPumpUpTime, first) << "silent within 0.5 s";
+  EXPECT_EQ(log().Count(pumpUp), 1);
   RunFor(0.4);
   pad.OnTriggerStay(*backrest);
   EXPECT_GT(pad.lastPumpUpTime, first);
+  EXPECT_EQ(log().Count(pumpUp), 2);
 
   // No direction gives no push, but zerarInercia still stops the chair.
   pad.direction = engine::Vector3::zero();
