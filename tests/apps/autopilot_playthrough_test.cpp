@@ -48,9 +48,20 @@ TEST_F(AutopilotPlaythroughTest, TheDefaultRunPlaysTheChallengeOnEasy) {
   ExpectCleanChallenge(run, "Easy");
 }
 
-TEST_F(AutopilotPlaythroughTest, TheAutopilotFinishesEveryLevelOnHard) {
-  const ProgramRun run = Play({"--headless", "--challenge", "--difficulty", "Hard", "--autopilot", "--dt", "0.05"});
+// The authored path crosses the level objects that report what they meet: both kinds of pad,
+// the jump zone (left again) and the weighing area.
+TEST_F(AutopilotPlaythroughTest, TheAutopilotFinishesEveryLevelOnHardAcrossTheLevelObjects) {
+  const std::string log = (work() / "engine.log").string();
+  const ProgramRun run =
+      Play({"--headless", "--challenge", "--difficulty", "Hard", "--autopilot", "--dt", "0.05", "--log", log});
   ExpectCleanChallenge(run, "Hard");
+  const std::string lines = ReadText(log);
+  for (const char* met : {"<color=blue> Player Dentro BoostPad", "<color=green> Player Enter LaunchPad",
+                          "<color=orange> Player Exit LaunchPad", "[LocalJumpManagerTenLevels] PLAYER ENTROU",
+                          "[LocalJumpManagerTenLevels] PLAYER SAIU", "Rb entrou em 'WeighingArea",
+                          "Rb saiu de 'WeighingArea"}) {
+    EXPECT_NE(lines.find(met), std::string::npos) << met;
+  }
 }
 
 }  // namespace
