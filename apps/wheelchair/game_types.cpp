@@ -11,6 +11,7 @@
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
 #include "tenlevels/register_types.h"
+#include "ui/register_types.h"
 
 namespace wheelchair {
 
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   // The engine's graphics settings and display modes, which content and options name.
   engine::RegisterRenderTypes();
   engine::RegisterDisplayTypes();
+  NewUIManager::RegisterTypes();
   // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
   RegisterAutopilotTypes();
 }

@@ -13,7 +13,7 @@ class ILoadingScreen {
   // The screen's own show, when a load starts.
   virtual void Show() = 0;
   // Right after Show: the given background picture, or the screen's default one when null.
-  virtual void SetBg(const engine::Object* bg) = 0;
+  virtual void SetBg(engine::Object* bg) = 0;
   // Every step of the load: the displayed progress from 0 to 1.
   virtual void UpdateLoadingProgress(float progress) = 0;
   // When the load ends; it also restores the input state of the current screen.

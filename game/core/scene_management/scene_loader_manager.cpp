@@ -55,7 +55,7 @@ bool SceneLoaderManager::Refuses(int sceneId) const {
   return false;
 }
 
-void SceneLoaderManager::LoadScene(int sceneId, std::function<void()> onLoaded, const engine::Object* bg,
+void SceneLoaderManager::LoadScene(int sceneId, std::function<void()> onLoaded, engine::Object* bg,
                                    float minLoadingTime) {
   if (Refuses(sceneId)) return;
   // The routine lives on the persistent manager; without one nothing could drive the load, so

@@ -33,7 +33,7 @@ class SceneLoaderManager {
   // Refused while a load runs ("Há uma scene carregando no momento") and for an index outside
   // the build ("Scene ID {0} inválido!"); a refused request changes nothing. `bg` is the loading
   // background (null: the screen's default); `minLoadingTime` in seconds of real time.
-  void LoadScene(int sceneId, std::function<void()> onLoaded = {}, const engine::Object* bg = nullptr,
+  void LoadScene(int sceneId, std::function<void()> onLoaded = {}, engine::Object* bg = nullptr,
                  float minLoadingTime = 0.0f);
   // Loads at once, without the loading screen and without touching the time scale.
   void LoadSceneSync(int sceneId, std::function<void()> onLoaded = {});

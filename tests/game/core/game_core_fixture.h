@@ -65,7 +65,7 @@ class AchievementsDouble : public engine::Behaviour, public GameManager::IAchiev
 class LoadingScreenDouble : public engine::Behaviour, public GameManager::ILoadingScreen {
  public:
   void Show() override { Note("Loading.Show"); }
-  void SetBg(const engine::Object* bg) override {
+  void SetBg(engine::Object* bg) override {
     Note("Loading.SetBg");
     background = bg;
   }

@@ -1,9 +1,10 @@
-#include "ui/aviso_save_corrompido.h"
+#include "ui/notices/aviso_save_corrompido.h"
 
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/type_registry.h"
+#include "ui/widgets/button_settings_ui.h"
 
 namespace PersonalizedWarnings {
 
@@ -24,6 +25,14 @@ void AvisoSaveCorrompido::Awake() {
   GameManager::SaveManager::CorruptedSaveNotice::Register(*this);
 }
 
+void AvisoSaveCorrompido::Start() {
+  if (NewUIManager::ButtonSettingsUI* close = closeButton.get()) {
+    close->SetupButton([self = engine::Ref<AvisoSaveCorrompido>(this)] {
+      if (AvisoSaveCorrompido* notice = self.get()) notice->Hide();
+    });
+  }
+}
+
 void AvisoSaveCorrompido::Show() {
   if (engine::GameObject* r = root.get()) r->SetActive(true);
 }
@@ -35,6 +44,7 @@ void AvisoSaveCorrompido::Hide() {
 void AvisoSaveCorrompido::Reflect(engine::TypeBuilder<AvisoSaveCorrompido>& t) {
   t.Base<engine::Behaviour>();
   t.Field("root", &AvisoSaveCorrompido::root);
+  t.Field("closeButton", &AvisoSaveCorrompido::closeButton);
   t.Operation("Show", &AvisoSaveCorrompido::Show);
   t.Operation("Hide", &AvisoSaveCorrompido::Hide);
 }

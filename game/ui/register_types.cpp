@@ -1,0 +1,45 @@
+#include "ui/register_types.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/objects.h"
+#include "engine/localization/register_types.h"
+#include "engine/ui/register_types.h"
+#include "ui/core/base_multi_scene_game_mode_ui_manager.h"
+#include "ui/core/base_ui_screen.h"
+#include "ui/core/screen_enums.h"
+#include "ui/core/ui_manager_new.h"
+#include "ui/main_menu/game_mode_data.h"
+#include "ui/main_menu/main_menu_manager_ui.h"
+#include "ui/notices/aviso_save_corrompido.h"
+#include "ui/screens/main_loading_ui_screen.h"
+#include "ui/selectable/base_selectable_element_ui.h"
+#include "ui/widgets/apply_color.h"
+#include "ui/widgets/apply_text_size.h"
+#include "ui/widgets/bg_screen_setup.h"
+#include "ui/widgets/button_data.h"
+#include "ui/widgets/button_settings_ui.h"
+#include "ui/widgets/global_text_data.h"
+#include "ui/widgets/localize_tmp_font.h"
+#include "ui/widgets/localized_suffix.h"
+#include "ui/widgets/ui_button_hold_detect.h"
+
+namespace NewUIManager {
+
+void RegisterTypes() {
+  engine::ui::RegisterTypes();
+  engine::localization::RegisterTypes();
+  RegisterScreenEnums();
+  RegisterTextStyleEnums();
+  engine::RegisterEnum<ApplyColor::ComponentType>("ComponentType", {{"None", ApplyColor::ComponentType::None},
+                                                                    {"Image", ApplyColor::ComponentType::Image},
+                                                                    {"Text", ApplyColor::ComponentType::Text}});
+  engine::RegisterEnum<LocalizedSuffix::ModifyType>(
+      "ModifyType", {{"Prefix", LocalizedSuffix::ModifyType::Prefix}, {"Suffix", LocalizedSuffix::ModifyType::Suffix}});
+  engine::RegisterTypes<BaseUIScreen, UIManagerNew, BaseSingleSceneGameModeUIManager, BaseMultiSceneGameModeUIManager,
+                        MainLoadingUIScreen, MainMenuManagerUI, GameModeData, GameModeSelectableElementUI,
+                        BaseSelectableElementUI, ButtonData, ButtonSettingsUI, GlobalTextData, ApplyTextSize,
+                        ApplyColor, LocalizeTmpFont, LocalizedSuffix, UIButtonHoldDetect, BgScreenSetup,
+                        PersonalizedWarnings::AvisoSaveCorrompido>();
+}
+
+}  // namespace NewUIManager
