@@ -47,9 +47,11 @@ inline engine::ui::RectTransform& StretchedRect(const std::string& name, engine:
   return rect;
 }
 
-class UiScreensTest : public gamecore_test::GameCoreTest {
+// The game's content (fonts, text styles, localization tables), the UI types, the virtual
+// devices, and an event system and a canvas under one root object ("UI").
+class UiContentTest : public gamecore_test::GameCoreTest {
  protected:
-  UiScreensTest() : driver_(runtime()) {
+  UiContentTest() : driver_(runtime()) {
     NewUIManager::RegisterTypes();
     gamecore_test::RegisterTestEnums();
     auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
@@ -58,23 +60,20 @@ class UiScreensTest : public gamecore_test::GameCoreTest {
     const engine::Status localized = localization().Initialize();
     EXPECT_TRUE(localized.ok()) << localized.message();
     engine::input::InputOf(runtime()).AddVirtualDevices();
-    // As the main scene holds them: the screens under the screen manager, which keeps its
-    // object across scene loads.
-    uiManager = &CreateComponent<UIManagerNew>("UIManager");
+    uiRoot = &engine::CreateGameObject("UI");
     engine::GameObject& events = engine::CreateGameObject("EventSystem");
-    events.transform().SetParent(&uiManager->transform(), false);
+    events.transform().SetParent(&uiRoot->transform(), false);
     events.AddComponent<engine::ui::EventSystem>();
     engine::GameObject& canvasObject = engine::CreateGameObject("Canvas");
-    canvasObject.transform().SetParent(&uiManager->transform(), false);
+    canvasObject.transform().SetParent(&uiRoot->transform(), false);
     canvas = &canvasObject.AddComponent<engine::ui::Canvas>();
-    mainMenu = &CreateComponent<NewUIManager::MainMenuManagerUI>("MainMenuManager");
-    uiManager->mainMenuManagerUI = mainMenu;
   }
 
   engine::localization::LocalizationService& localization() {
     return runtime().Service<engine::localization::LocalizationService>();
   }
   engine::ui::UiDriver& ui() { return driver_; }
+  void SetLocale(const char* code) { localization().SetSelectedLocale(localization().FindLocale(code)); }
 
   // A screen under the canvas whose root (child "<name>/Root") fills the canvas.
   template <class T = TestScreen>
@@ -91,16 +90,6 @@ class UiScreensTest : public gamecore_test::GameCoreTest {
     return screen;
   }
 
-  // The game manager's start-up with the screen manager (and `mode`, when given) referenced.
-  GameManager::ModularGameManager& StartGame(engine::Behaviour* mode = nullptr) {
-    manager = &CreateManager([&](GameManager::ModularGameManager& m) {
-      m.uiManager = uiManager;
-      m.tenLevels = mode;
-      uiManager->gameManager = &m;
-    });
-    return *manager;
-  }
-
   // Which of the five maps are enabled, in asset order.
   static std::vector<bool> MapsEnabled() {
     std::vector<bool> out;
@@ -111,19 +100,42 @@ class UiScreensTest : public gamecore_test::GameCoreTest {
   static std::vector<bool> OnlyUI() { return {false, false, false, false, true}; }
   static std::vector<bool> OnlyGlobal() { return {true, false, false, false, false}; }
 
+  engine::GameObject* uiRoot = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
+
+ private:
+  engine::ui::UiDriver driver_;
+};
+
+// The screen manager on the UI's root object, as the main scene holds it: it keeps the object,
+// and the screens under it, across scene loads.
+class UiScreensTest : public UiContentTest {
+ protected:
+  UiScreensTest() {
+    uiManager = &uiRoot->AddComponent<UIManagerNew>();
+    mainMenu = &CreateComponent<NewUIManager::MainMenuManagerUI>("MainMenuManager");
+    uiManager->mainMenuManagerUI = mainMenu;
+  }
+
+  // The game manager's start-up with the screen manager (and `mode`, when given) referenced.
+  GameManager::ModularGameManager& StartGame(engine::Behaviour* mode = nullptr) {
+    manager = &CreateManager([&](GameManager::ModularGameManager& m) {
+      m.uiManager = uiManager;
+      m.tenLevels = mode;
+      uiManager->gameManager = &m;
+    });
+    return *manager;
+  }
+
   std::vector<BaseUIScreen*> Stack() const {
     std::vector<BaseUIScreen*> out;
     for (const auto& s : uiManager->screenStack) out.push_back(s.get());
     return out;
   }
 
-  engine::ui::Canvas* canvas = nullptr;
   UIManagerNew* uiManager = nullptr;
   NewUIManager::MainMenuManagerUI* mainMenu = nullptr;
   GameManager::ModularGameManager* manager = nullptr;
-
- private:
-  engine::ui::UiDriver driver_;
 };
 
 }  // namespace ui_screens_test
