@@ -1,5 +1,6 @@
 #include "core/manager/modular_game_manager.h"
 
+#include "core/manager/singleton_instance.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -28,15 +29,8 @@ ModularGameManager::ModularGameManager() {
 }
 
 void ModularGameManager::Awake() {
-  if (instance) {
-    isSingleton = false;
-    engine::LogWarning("<color=red>Mais de uma instancia do GameManager. Destruindo essa</color>", this);
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  isSingleton = true;
-  instance = this;
+  isSingleton = ClaimInstance(instance, *this, InstanceLifetime::AcrossSceneLoads);
+  if (!isSingleton) return;
 
   engine::Log("<color=cyan>[ModularGameManager]</color> Inscrevendo HandleSceneLoaded em SceneManager.sceneLoaded",
               this);

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "core/manager/modular_game_manager.h"
+#include "core/manager/singleton_instance.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
@@ -24,6 +25,21 @@ engine::Ref<UIManagerNew> UIManagerNew::instance;
 namespace {
 const bool g_reset = engine::RegisterStaticReset([] { UIManagerNew::instance.Reset(); });
 
+constexpr const char* kNullScreen = "allScreens possui um elemento nulo";
+constexpr const char* kNullManager = "allUIManagers possui um elemento nulo";
+
+// Calls `fn` on every entry that still exists; a destroyed one is reported with `nullError`.
+template <class T, class Fn>
+void ForEachEntry(const std::vector<engine::Ref<T>>& entries, const char* nullError, Fn fn) {
+  for (const auto& ref : entries) {
+    if (T* entry = ref.get()) {
+      fn(*entry);
+    } else {
+      engine::LogError(nullError);
+    }
+  }
+}
+
 template <class T>
 std::vector<engine::Ref<T>> FindAll() {
   std::vector<engine::Ref<T>> out;
@@ -40,16 +56,8 @@ BaseUIScreen* UIManagerNew::MainMenuUIScreen() const { return mainMenuUIScreen.g
 
 void UIManagerNew::Awake() {
   (void)g_reset;
-  if (instance) {
-    isSingleton = false;
-    engine::LogWarning("<color=red>Mais de uma instancia do GameManager. Destruindo essa</color>", this);
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  instance = this;
-  isSingleton = true;
-  GameManager::IScreenManager::RegisterInstance(*this);
+  isSingleton = GameManager::ClaimInstance(instance, *this, GameManager::InstanceLifetime::AcrossSceneLoads);
+  if (isSingleton) GameManager::IScreenManager::RegisterInstance(*this);
 }
 
 void UIManagerNew::AwakeInitialize(GameManager::ModularGameManager* modularGameManager) {
@@ -92,37 +100,19 @@ void UIManagerNew::CheckForDuplicateScreens() {
 }
 
 void UIManagerNew::InitializeManagers() {
-  for (const auto& ref : allUIManagers) {
-    BaseSingleSceneGameModeUIManager* manager = ref.get();
-    if (manager == nullptr) {
-      engine::LogError("allUIManagers possui um elemento nulo");
-      continue;
-    }
-    manager->AwakeInitializeUI(this);
-  }
+  ForEachEntry(allUIManagers, kNullManager,
+               [this](BaseSingleSceneGameModeUIManager& manager) { manager.AwakeInitializeUI(this); });
 }
 
 void UIManagerNew::InitializeScreens() {
-  for (const auto& ref : allScreens) {
-    BaseUIScreen* screen = ref.get();
-    if (screen == nullptr) {
-      engine::LogError("allScreens possui um elemento nulo");
-      continue;
-    }
-    screen->Initialize(this);
-    screen->Hide();
-  }
+  ForEachEntry(allScreens, kNullScreen, [this](BaseUIScreen& screen) {
+    screen.Initialize(this);
+    screen.Hide();
+  });
 }
 
 void UIManagerNew::Start() {
-  for (const auto& ref : allScreens) {
-    BaseUIScreen* screen = ref.get();
-    if (screen == nullptr) {
-      engine::LogError("allScreens possui um elemento nulo");
-      continue;
-    }
-    screen->StartSetup();
-  }
+  ForEachEntry(allScreens, kNullScreen, [](BaseUIScreen& screen) { screen.StartSetup(); });
 }
 
 void UIManagerNew::Update() {

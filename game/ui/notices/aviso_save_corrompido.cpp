@@ -1,7 +1,6 @@
 #include "ui/notices/aviso_save_corrompido.h"
 
-#include "engine/core/log.h"
-#include "engine/core/objects.h"
+#include "core/manager/singleton_instance.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/type_registry.h"
 #include "ui/widgets/button_settings_ui.h"
@@ -16,13 +15,9 @@ const bool g_reset = engine::RegisterStaticReset([] { AvisoSaveCorrompido::insta
 
 void AvisoSaveCorrompido::Awake() {
   (void)g_reset;
-  if (instance) {
-    engine::LogWarning("<color=red>Mais de uma instancia do GameManager. Destruindo essa</color>", this);
-    engine::Destroy(&gameObject());
-    return;
+  if (GameManager::ClaimInstance(instance, *this, GameManager::InstanceLifetime::Scene)) {
+    GameManager::SaveManager::CorruptedSaveNotice::Register(*this);
   }
-  instance = this;
-  GameManager::SaveManager::CorruptedSaveNotice::Register(*this);
 }
 
 void AvisoSaveCorrompido::Start() {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "ui/main_menu/game_mode_data.h"
 #include "ui/selectable/base_element_selectable.h"
+#include "../../engine/ui/ui_test_support.h"
 #include "ui_fixture.h"
 
 namespace ui_screens_test {
@@ -55,13 +56,7 @@ class CarouselTest : public UiContentTest {
   // Cards of 400 x 300 in a viewport of one card, side by side (a carousel), or 400 x 80 in a
   // column that shows them all.
   Carousel& MakeCarousel(bool carousel) {
-    engine::ui::RectTransform& view = engine::ui::RequireRectTransform(engine::CreateGameObject("Modes"));
-    view.transform().SetParent(&canvas->transform(), false);
-    view.set_anchorMin({0, 0});
-    view.set_anchorMax({0, 0});
-    view.set_pivot({0, 0});
-    view.set_anchoredPosition({100, 100});
-    view.set_sizeDelta(carousel ? engine::Vector2{400, 300} : engine::Vector2{400, 600});
+    engine::ui::RectTransform& view = ui_test::MakeRect("Modes", *canvas, {100, 100, 400, carousel ? 300.0f : 600.0f});
     view.gameObject().AddComponent<engine::ui::Image>();
     view.gameObject().AddComponent<engine::ui::RectMask2D>();
     engine::ui::RectTransform& content = engine::ui::RequireRectTransform(engine::CreateGameObject("Content"));

@@ -13,6 +13,7 @@
 #include "ui/widgets/localized_suffix.h"
 #include "ui/widgets/text_size_helper.h"
 #include "ui/widgets/ui_button_hold_detect.h"
+#include "../../engine/ui/ui_test_support.h"
 #include "ui_fixture.h"
 
 namespace ui_screens_test {
@@ -34,24 +35,13 @@ class ClickCounter : public engine::Behaviour {
   }
 };
 
-// A rect under `parent` with its bottom-left corner at (x, y) in canvas units.
-engine::ui::RectTransform& PlacedRect(const std::string& name, engine::Component& parent, engine::Rect rect) {
-  engine::GameObject& go = engine::CreateGameObject(name);
-  go.transform().SetParent(&parent.transform(), false);
-  engine::ui::RectTransform& r = engine::ui::RequireRectTransform(go);
-  r.set_anchorMin({0, 0});
-  r.set_anchorMax({0, 0});
-  r.set_pivot({0, 0});
-  r.set_anchoredPosition({rect.x, rect.y});
-  r.set_sizeDelta({rect.width, rect.height});
-  return r;
-}
+using ui_test::MakeRect;
 
 class WidgetsTest : public UiContentTest {
  protected:
   // A button with a background, an icon and a label, bound as content binds it.
   ButtonSettingsUI& MakeStyledButton(const std::string& name, const NewUIManager::ButtonData& data) {
-    engine::ui::RectTransform& rect = PlacedRect(name, *canvas, {100, 100, 300, 80});
+    engine::ui::RectTransform& rect = MakeRect(name, *canvas, {100, 100, 300, 80});
     engine::GameObject& go = rect.gameObject();
     auto& bg = go.AddComponent<engine::ui::Image>();
     auto& button = go.AddComponent<engine::ui::Button>();
@@ -252,7 +242,7 @@ TEST_F(WidgetsTest, ALocalizedSuffixOrPrefixFollowsTheLocale) {
 class HoldButtonTest : public WidgetsTest {
  protected:
   NewUIManager::UIButtonHoldDetect& MakeHoldButton(bool withFill) {
-    engine::ui::RectTransform& rect = PlacedRect("Hold", *canvas, {100, 100, 300, 80});
+    engine::ui::RectTransform& rect = MakeRect("Hold", *canvas, {100, 100, 300, 80});
     rect.gameObject().AddComponent<engine::ui::Image>();
     rect.gameObject().AddComponent<engine::ui::Button>();
     engine::ui::Image* fill = nullptr;
