@@ -1,5 +1,6 @@
 #include "ui/register_types.h"
 
+#include "core/manager/game_mode_enums.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/objects.h"
 #include "engine/localization/register_types.h"
@@ -28,6 +29,8 @@ namespace NewUIManager {
 void RegisterTypes() {
   engine::ui::RegisterTypes();
   engine::localization::RegisterTypes();
+  // The cards name their game mode.
+  GameManager::RegisterGameManagerEnums();
   RegisterScreenEnums();
   RegisterTextStyleEnums();
   engine::RegisterEnum<ApplyColor::ComponentType>("ComponentType", {{"None", ApplyColor::ComponentType::None},

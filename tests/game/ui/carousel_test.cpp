@@ -255,6 +255,19 @@ TEST_F(CarouselTest, AGameModeCardShowsItsBadges) {
   EXPECT_TRUE(view.PlaceHolder());
   EXPECT_EQ(plain.GetGameModeManagerUI(), nullptr);
   EXPECT_TRUE(log().Has(engine::LogLevel::Error, "gameModeManagerUI == null"));
+
+  // The screen manager's cards, as content authors them.
+  SelectableDataManager<NewUIManager::GameModeData> cards;
+  const auto fault = engine::FromJson(
+      engine::Json::parse(R"({"dataList": [{"gameMode": "TenLevels", "titleString": {"table": "UI", "entry": "play"},
+                                            "comingSoonYear": 2026}, {"placeHolder": true}]})"),
+      cards);
+  ASSERT_FALSE(fault.has_value()) << *fault;
+  ASSERT_EQ(cards.GetDataList().size(), 2u);
+  EXPECT_EQ(cards.GetDataList()[0].GameModeEnum(), GameManager::EGameMode::TenLevels);
+  EXPECT_EQ(cards.GetDataList()[0].Title(), "Play");
+  EXPECT_TRUE(cards.GetDataList()[1].PlaceHolder());
+  EXPECT_EQ(cards.GetSelectedData(), nullptr);
 }
 
 }  // namespace
