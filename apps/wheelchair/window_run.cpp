@@ -10,11 +10,11 @@
 #include "engine/display/display.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/image/image.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_service.h"
 #include "engine/window/window.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
+#include "ui/core/ui_manager_new.h"
 
 namespace wheelchair {
 
@@ -137,10 +137,8 @@ bool WindowRun::Pump() {
 }
 
 bool WindowRun::HasScreens() const {
-  for (const engine::ui::Canvas* canvas : session_.runtime().world().FindObjectsOfType<engine::ui::Canvas>()) {
-    if (canvas->isActiveAndEnabled()) return true;
-  }
-  return false;
+  const NewUIManager::UIManagerNew* screens = NewUIManager::UIManagerNew::instance.get();
+  return screens != nullptr && screens->MainMenuUIScreen() != nullptr;
 }
 
 PlayResult WindowRun::RunMenus(std::FILE* out) {

@@ -54,7 +54,8 @@ class WindowRun {
   // Plays the game from its main menu, where the person uses the game's own screens, until the
   // window closes, the game quits or the screenshot ends the run.
   PlayResult RunMenus(std::FILE* out);
-  // Whether the loaded scenes show a canvas, so the person has screens to start from.
+  // Whether the screen manager has a main menu for the person to start from (the loading screen
+  // and the notices alone are not one).
   bool HasScreens() const;
   // Draws the frame without showing it or taking screenshots (the benchmarks time it).
   void DrawForBench();

@@ -1,0 +1,112 @@
+// The game's own screens drawn in a window: the loading screen over a level load and the
+// corrupted-save notice, checked by rule on their pictures (which stay in the build folder).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/manager/modular_game_manager.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/image/image.h"
+#include "engine/ui/ui_service.h"
+#include "engine/window/window.h"
+#include "game_types.h"
+#include "runner/game_session.h"
+#include "runtime_fixture.h"
+#include "ui/notices/aviso_save_corrompido.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+
+// The pixels of `picture` within `tolerance` of `colour` (an sRGB colour as content writes it).
+int PixelsNear(const engine::Image& picture, Color colour, float tolerance) {
+  int n = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) n += Distance(picture.Pixel(x, y), colour) < tolerance ? 1 : 0;
+  }
+  return n;
+}
+
+Color Hex(unsigned rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+class ScreensWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wheelchair::RegisterGameTypes();
+    session_ = std::make_unique<wheelchair::GameSession>(
+        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
+    engine::window::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    auto window = engine::window::Window::Open(session_->runtime(), options);
+    ASSERT_TRUE(window.ok()) << window.message();
+    window_ = std::move(window).value();
+    ASSERT_FALSE(session_->Start().has_value());
+    auto renderer = engine::graphics::FrameRenderer::Create(WHEELCHAIR_SOURCE_CONTENT_DIR);
+    ASSERT_TRUE(renderer.ok()) << renderer.message();
+    renderer_ = std::move(renderer).value();
+    engine::window::Window* shown = window_.get();
+    session_->runtime().Service<engine::ui::UiService>().SetScreenSizeSource([shown] {
+      return engine::Vector2(static_cast<float>(shown->drawableWidth()), static_cast<float>(shown->drawableHeight()));
+    });
+    Frames(1);  // the screens start
+  }
+  void TearDown() override {
+    renderer_.reset();
+    session_.reset();
+    window_.reset();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) session_->runtime().Frame(1.0f / 60.0f);
+  }
+  engine::Image Picture(const std::string& name) {
+    renderer_->Render(session_->runtime(), window_->drawableWidth(), window_->drawableHeight());
+    engine::Image picture = renderer_->ReadPixels();
+    const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(engine::WritePng(folder / name, picture).ok());
+    return picture;
+  }
+
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::window::Window> window_;
+  std::unique_ptr<wheelchair::GameSession> session_;
+  std::unique_ptr<engine::graphics::FrameRenderer> renderer_;
+};
+
+TEST_F(ScreensWindowTest, TheLoadingScreenCoversALevelLoadWithItsBar) {
+  session_->manager()->SceneLoader().LoadScene(1);
+  Frames(12);
+  const engine::Image picture = Picture("loading.png");
+  ASSERT_EQ(picture.width, kWidth);
+  const Color background = Hex(0x14202C);
+  for (const auto& [x, y] : {std::pair{2, 2}, std::pair{kWidth - 3, 2}, std::pair{2, kHeight - 3}}) {
+    EXPECT_LT(Distance(picture.Pixel(x, y), background), 0.06f) << x << ", " << y;
+  }
+  // The bar's filled part and the rest of its track, and the light title and percentage.
+  EXPECT_GT(PixelsNear(picture, Hex(0xF2B632), 0.12f), 200);
+  EXPECT_GT(PixelsNear(picture, Hex(0x2E4257), 0.08f), 200);
+  EXPECT_GT(PixelsNear(picture, Hex(0xF2F5F8), 0.15f), 100);
+}
+
+TEST_F(ScreensWindowTest, TheCorruptedSaveNoticeShowsItsPanelAndButton) {
+  PersonalizedWarnings::AvisoSaveCorrompido::instance->Show();
+  Frames(2);
+  const engine::Image picture = Picture("corrupted_save_notice.png");
+  // The panel in the middle, the title's and the button's yellow, the message's light text.
+  EXPECT_LT(Distance(picture.Pixel(kWidth / 2, kHeight / 2 - 10), Hex(0x1E2A38)), 0.08f);
+  EXPECT_GT(PixelsNear(picture, Hex(0xF2B632), 0.12f), 1500);
+  EXPECT_GT(PixelsNear(picture, Hex(0xF2F5F8), 0.2f), 40);
+}
+
+}  // namespace
