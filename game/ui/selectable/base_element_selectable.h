@@ -18,7 +18,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "engine/math/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_snap.h"

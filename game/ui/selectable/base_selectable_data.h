@@ -2,7 +2,7 @@
 // BaseSelectableData<TElement>: the common part of a card record: its position in the list and
 // its bound view (both set when views are bound) and whether it can be selected.
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 #include "ui/selectable/i_selectable_data.h"
 
 namespace NewUIManager {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder_fwd.h"
 
 namespace NewUIManager {
 

@@ -1,11 +1,13 @@
 // Selection carousels: cards made from the records, selection by the carousel's centred panel or
 // by clicks, the snap sound, refreshes that rebind the views, and the game-mode card's badges.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
 #include "audio/audio_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/type_registry.h"
 #include "ui/main_menu/game_mode_data.h"
 #include "ui/selectable/base_element_selectable.h"
 #include "../../engine/ui/ui_test_support.h"
@@ -262,7 +264,7 @@ TEST_F(CarouselTest, AGameModeCardShowsItsBadges) {
       engine::Json::parse(R"({"dataList": [{"gameMode": "TenLevels", "titleString": {"table": "UI", "entry": "play"},
                                             "comingSoonYear": 2026}, {"placeHolder": true}]})"),
       cards);
-  ASSERT_FALSE(fault.has_value()) << *fault;
+  ASSERT_TRUE(testing_support::IsOk(fault));
   ASSERT_EQ(cards.GetDataList().size(), 2u);
   EXPECT_EQ(cards.GetDataList()[0].GameModeEnum(), GameManager::EGameMode::TenLevels);
   EXPECT_EQ(cards.GetDataList()[0].Title(), "Play");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/test_game_mode.h"
+#include "result_assertions.h"
 #include "engine/input/input_service.h"
 #include "engine/localization/localization_service.h"
 #include "engine/ui/ui.h"
@@ -54,8 +55,7 @@ class UiContentTest : public gamecore_test::GameCoreTest {
   UiContentTest() : driver_(runtime()) {
     NewUIManager::RegisterTypes();
     gamecore_test::RegisterTestEnums();
-    auto error = scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    EXPECT_FALSE(error.has_value()) << (error ? error->ToString() : "");
+    EXPECT_TRUE(testing_support::IsOk(scenes().UseContent(WHEELCHAIR_SOURCE_CONTENT_DIR)));
     SetScenes({"MainMenu", "Level1", "Level2"});
     const engine::Status localized = localization().Initialize();
     EXPECT_TRUE(localized.ok()) << localized.message();

@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, ALocalizedButtonFollowsTheLocaleAndItsLastBinding) {
 
   // Each binding replaces the previous one, the authored listener too.
   auto& counter = CreateComponent<ClickCounter>("Counter");
-  styled.getButton->onClick.AddAuthoredListener({engine::Ref<engine::Object>(&counter), "Count", nullptr});
+  styled.getButton->onClick.AddAuthoredListener({engine::Ref<engine::Object>(&counter), "Count", {}});
   int first = 0;
   int second = 0;
   styled.SetupButton([&] { ++first; });
