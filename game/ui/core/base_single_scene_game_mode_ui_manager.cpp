@@ -4,7 +4,6 @@
 #include "core/manager/modular_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
-#include "ui/core/base_multi_scene_game_mode_ui_manager.h"
 #include "ui/core/ui_manager_new.h"
 
 namespace NewUIManager {
@@ -37,12 +36,6 @@ void BaseSingleSceneGameModeUIManager::RegisterEventsUI() {
 void BaseSingleSceneGameModeUIManager::Reflect(engine::TypeBuilder<BaseSingleSceneGameModeUIManager>& t) {
   t.Base<engine::Behaviour>();
   t.Field("gameMode", &BaseSingleSceneGameModeUIManager::gameMode);
-}
-
-void BaseMultiSceneGameModeUIManager::RegisterEventsUI() { BaseSingleSceneGameModeUIManager::RegisterEventsUI(); }
-
-void BaseMultiSceneGameModeUIManager::Reflect(engine::TypeBuilder<BaseMultiSceneGameModeUIManager>& t) {
-  t.Base<BaseSingleSceneGameModeUIManager>();
 }
 
 }  // namespace NewUIManager
