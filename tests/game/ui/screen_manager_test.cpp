@@ -25,7 +25,7 @@ class ScreenManagerTest : public UiScreensTest {
   std::vector<BaseUIScreen*> Visible() const {
     std::vector<BaseUIScreen*> out;
     for (BaseUIScreen* s : {menu, modes, lobby, credits, hud, pause, banner}) {
-      if (s->IsVisible()) out.push_back(s);
+      if (s != nullptr && s->IsVisible()) out.push_back(s);
     }
     return out;
   }
@@ -177,6 +177,7 @@ TEST_F(ScreenManagerTest, FailuresAreLoggedAndSkipped) {
 
   StartGame();
   engine::DestroyImmediate(&credits->gameObject());
+  credits = nullptr;
   Step();
   EXPECT_EQ(log().Count("allScreens possui um elemento nulo"), 1);  // the start hook
   uiManager->HideAll();  // passes the destroyed screen over
