@@ -1,11 +1,12 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules, and the ad manager) and the environment assets,
-around a list of courses."""
+mode, its level list, grading and unlock rules, and the ad manager; the screen manager with its
+screens) and the environment assets, around a list of courses."""
 
 import json
 import os
 
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
+SCREENS_TEMPLATE = "ui/screens.template.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
@@ -58,7 +59,8 @@ def level_setup(scene_id, level_number, reference):
 
 
 def main_menu(levels, water_material):
-    """The main menu scene: the game manager, kept across loads, with the mode and the look."""
+    """The main menu scene: the game manager, kept across loads, with the mode and the look, and
+    the screen manager beside it with the loading screen and the notices."""
     mode_fields = {
         "playerPrefab": {"path": PLAYER_TEMPLATE},
         "posPlayerAwake": True,
@@ -74,6 +76,7 @@ def main_menu(levels, water_material):
     return {"kind": "scene", "objects": [
         {"id": "gameManager", "name": "GameManager", "components": [
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
+                                                      "uiManager": {"id": "screenManager"},
                                                       "postProcessVolume": {"id": "postProcessVolume"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
@@ -106,6 +109,13 @@ def main_menu(levels, water_material):
                     "deployment": {"path": ADS_DEPLOYMENT},
                 }},
             ]},
+        ]},
+        # The screen manager reads the game manager (and its audio) through its reference
+        # before the screens are set up.
+        {"name": "UIManager", "components": [
+            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"}}},
+        ], "children": [
+            {"template": SCREENS_TEMPLATE, "name": "Screens"},
         ]},
     ]}
 
