@@ -216,6 +216,7 @@ AdsMode AdsModeFor(const Arguments& args, bool windowed) {
 
 const char* UsageText() {
   return "Usage: wheelchair [options]\n"
+         "       wheelchair author ...  (the level authors' tools: see wheelchair author --help)\n"
          "Opens the game's window at the main menu when a display is there; otherwise plays the\n"
          "ten levels headless and prints one JSON object a line on stdout (with no options: the\n"
          "whole challenge on Easy, driven by the autopilot). Runs in the window print the same\n"

@@ -1,6 +1,6 @@
 // The game's program: opens the game's window when a display is there, else plays the ten levels
 // headless, driven by the autopilot or a replay; either way it reports on stdout as JSON lines.
-// It also checks content for authors and CI.
+// It also checks content for authors and CI, and runs the level authors' tools (`author`).
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "author_command.h"
 #include "content_check.h"
 #include "content_folder.h"
 #include "content_stamp.h"
@@ -40,9 +41,25 @@ int ContentError(const std::string& message) {
   return Fail(1, message);
 }
 
+int Author(const std::vector<std::string>& argv) {
+  const wheelchair::AuthorArguments args = wheelchair::ParseAuthorArguments(argv);
+  if (!args.error.empty()) return Fail(2, args.error + " (try author --help)");
+  if (args.help) {
+    std::fputs(wheelchair::AuthorUsageText(), stdout);
+    return 0;
+  }
+  const std::filesystem::path content =
+      args.contentFolder.empty() ? wheelchair::DefaultContentFolder() : std::filesystem::path(args.contentFolder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) return Fail(2, "content folder '" + content.string() + "' not found");
+  wheelchair::RegisterGameTypes();
+  return wheelchair::RunAuthor(args, content, stdout, stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "author") return Author(std::vector<std::string>(argv + 2, argv + argc));
   const wheelchair::Arguments args = wheelchair::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!args.error.empty()) return Fail(2, args.error + " (try --help)");
   if (args.help) {

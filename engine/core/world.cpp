@@ -192,6 +192,7 @@ void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) const {
 }
 
 void World::Wake(const std::vector<GameObject*>& objects) {
+  if (editing_) return;
   std::vector<Ref<Component>> order;
   for (GameObject* go : objects) {
     if (go->pendingDestroy_ || go->template_ || !go->activeInHierarchy()) continue;

@@ -70,6 +70,13 @@ bool ContentLibrary::IsTemplateLoading(const std::string& contentPath) const {
   return it != entries_.end() && it->second.loading && !it->second.asset;
 }
 
+std::string ContentLibrary::TemplatePathOf(const GameObject& root) const {
+  for (const auto& [path, entry] : entries_) {
+    if (!entry.loading && entry.templateRoot.get() == &root) return path;
+  }
+  return {};
+}
+
 Result<std::string> ContentLibrary::Resolve(std::string_view path, const RefTarget& wanted) const {
   std::string normal;
   if (auto e = content::NormalisePath(path, normal)) return Result<std::string>::Fail(*e);

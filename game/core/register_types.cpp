@@ -1,5 +1,7 @@
 #include "core/register_types.h"
 
+#include "core/devtools/limit_fps.h"
+#include "core/devtools/show_fps_display_debug.h"
 #include "core/game_modes/base_scene_setup.h"
 #include "core/manager/controller_manager.h"
 #include "core/manager/enable_input_system.h"
@@ -17,6 +19,8 @@ void RegisterTypes() {
   RegisterGameManagerEnums();
   engine::RegisterTypes<ModularGameManager, SceneLoaderManager, PauseManager, ControllerManager, EnableInputSystem,
                         MapStateDebug, TimerSetup, BaseSceneSetup, BaseSimpleLevelSetup>();
+  // The developers' tools that scenes may hold.
+  engine::RegisterTypes<LimitFPS, ShowFpsDisplayDebug>();
 }
 
 }  // namespace GameManager

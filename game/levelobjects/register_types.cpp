@@ -4,6 +4,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "engine/tween/tween_types.h"
+#include "levelobjects/authoring/bone_renderer_setup.h"
+#include "levelobjects/authoring/disable_in_awake.h"
+#include "levelobjects/authoring/search_dynimic_objects.h"
 #include "levelobjects/boost/ground_boost.h"
 #include "levelobjects/boost/local_jump_manager_ten_levels.h"
 #include "levelobjects/boost/trigger_enter_velna.h"
@@ -46,6 +49,8 @@ void RegisterTypes() {
                         GameManager::TenLevelsManager::WaterFloatAndBobbing>();
   engine::RegisterTypes<LinearSpawnSetup, LinearSpawnSystem, DynimicSpawnSystem, RollManager>();
   engine::RegisterTypes<CannonAmmo, CannonManager::ShootOrigin, CannonManager, CanhaoEnemy>();
+  // The authors' helpers that level scenes may hold.
+  engine::RegisterTypes<SearchDynimicObjects, BoneRendererSetup, DisableInAwake>();
 }
 
 }  // namespace LevelObjects

@@ -62,6 +62,15 @@ struct FieldType {
   std::function<void(const void* value, const ReadContext* ctx, Json& out)> write;
   std::function<void(void* dst, const void* src)> copy;
   std::function<void(void* value, const RefVisitor& visit)> visitRefs;  // empty when the type holds none
+  // A Ref<T> itself (not a list or record holding some): the member is a RefBase.
+  bool isReference = false;
+};
+
+// How authoring treats a field, beside its type.
+enum class FieldFlag : std::uint32_t {
+  None = 0,
+  // Shown to authors only while the game runs: edit-time checks (unset references) skip it.
+  HideInEditorMode = 1u << 0,
 };
 
 struct FieldInfo {
@@ -70,6 +79,9 @@ struct FieldInfo {
   // Address of the member inside an owner: an Object* for components and assets, a pointer to
   // the record itself for records.
   std::function<void*(void* owner)> address;
+  std::uint32_t flags = 0;  // FieldFlag bits
+
+  bool Has(FieldFlag flag) const { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 };
 
 struct OperationInfo {
@@ -182,7 +194,7 @@ class TypeBuilder {
 
   template <class M, class C>
     requires std::is_base_of_v<C, T>
-  TypeBuilder& Field(std::string name, M C::*member);
+  TypeBuilder& Field(std::string name, M C::*member, FieldFlag flag = FieldFlag::None);
 
   template <class C>
     requires std::is_base_of_v<C, T>

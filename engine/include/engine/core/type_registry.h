@@ -9,6 +9,7 @@
 //   void MyComponent::Reflect(engine::TypeBuilder<MyComponent>& t) {
 //     t.Base<Behaviour>();
 //     t.Field("speed", &MyComponent::speed);
+//     t.Field("debugTarget", &MyComponent::debugTarget, engine::FieldFlag::HideInEditorMode);
 //     t.Operation("Play", &MyComponent::Play);
 //   }
 // Components, data assets (DataAsset) and records (plain structs used as field values or save
@@ -99,6 +100,7 @@ const FieldType& MakeFieldType() {
     if constexpr (Traits::kHasRefs) {
       t.visitRefs = [](void* v, const RefVisitor& visit) { Traits::VisitRefs(*static_cast<T*>(v), visit); };
     }
+    t.isReference = std::is_base_of_v<RefBase, T>;
     return t;
   }();
   // Named outside the static's initialiser: naming Ref<U> registers U, and U's own fields may
@@ -347,10 +349,11 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
 template <class T>
 template <class M, class C>
   requires std::is_base_of_v<C, T>
-TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M C::*member) {
+TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M C::*member, FieldFlag flag) {
   FieldInfo f;
   f.name = std::move(name);
   f.type = &FieldTypeOf<M>();
+  f.flags = static_cast<std::uint32_t>(flag);
   if constexpr (std::is_base_of_v<Object, T>) {
     f.address = [member](void* owner) -> void* { return &(static_cast<T*>(static_cast<Object*>(owner))->*member); };
   } else {

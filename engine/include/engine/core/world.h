@@ -34,6 +34,12 @@ class World {
   // Moves a root object (and its children) into another scene.
   void MoveToScene(GameObject& root, Scene& scene);
 
+  // An editing world, as in an editor outside play: objects are built, found, changed and
+  // destroyed, but never woken, so no hook of theirs ever runs (the authoring tools work on
+  // scenes as authored). Set before the first object is made.
+  void SetEditing(bool editing) { editing_ = editing; }
+  bool editing() const { return editing_; }
+
   // --- creation
   // A live object in `scene` (the active scene when null); its components wake as they are added.
   GameObject& CreateGameObject(std::string name, Scene* scene = nullptr);
@@ -146,6 +152,7 @@ class World {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   bool tearingDownAll_ = false;
+  bool editing_ = false;
 
   friend class Runtime;
   double gameTimeForDelays_ = 0.0;

@@ -55,6 +55,9 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   bool IsTemplateLoading(const std::string& contentPath) const;
   // Every asset and template loaded so far, by content path (the content check reports these).
   size_t loadedCount() const { return entries_.size(); }
+  // The content path of a loaded template's root; empty for any other object (a data asset
+  // knows its own path).
+  std::string TemplatePathOf(const GameObject& root) const;
 
  private:
   struct Entry {
