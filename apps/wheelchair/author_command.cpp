@@ -52,27 +52,24 @@ std::string Joined(const std::vector<std::string>& items) {
 
 // The build index SCENE names: an index, a build scene's name or path, or a scene file of the
 // content that the build does not list (added to this run's list for editing).
-std::optional<int> ResolveScene(engine::SceneService& scenes, const std::string& scene, std::string& error) {
+engine::Result<int> ResolveScene(engine::SceneService& scenes, const std::string& scene) {
   const int count = scenes.sceneCountInBuildSettings();
   int index = -1;
   if (auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
       ec == std::errc() && ptr == scene.data() + scene.size()) {
     if (index >= 0 && index < count) return index;
-    error = "scene " + scene + ": the build has " + std::to_string(count) + " scene(s)";
-    return std::nullopt;
+    return engine::Result<int>::Fail("scene " + scene + ": the build has " + std::to_string(count) + " scene(s)");
   }
   for (int i = 0; i < count; ++i) {
     if (scenes.GetBuildScene(i)->name == scene) return i;
   }
   if (!scene.ends_with(kSceneExtension)) {
-    error = "'" + scene + "' is no build index, build scene name or scene file (" + std::string(kSceneExtension) + ")";
-    return std::nullopt;
+    return engine::Result<int>::Fail("'" + scene + "' is no build index, build scene name or scene file (" +
+                                     std::string(kSceneExtension) + ")");
   }
-  std::string path;
-  if (auto fault = scenes.content().CheckFile(scene, path)) {
-    error = *fault;
-    return std::nullopt;
-  }
+  const engine::Result<std::string> checked = scenes.content().CheckFile(scene);
+  if (!checked) return engine::Result<int>::Fail(checked.message());
+  const std::string& path = checked.value();
   for (int i = 0; i < count; ++i) {
     if (scenes.GetBuildScene(i)->path == path) return i;
   }
@@ -195,7 +192,7 @@ int RunAuthor(const AuthorArguments& args, const std::filesystem::path& content,
   engine::Runtime runtime;
   runtime.world().SetEditing(true);
   engine::SceneService& scenes = runtime.Service<engine::SceneService>();
-  if (std::optional<engine::ContentError> fault = scenes.UseContent(content)) return Fail(err, 1, fault->ToString());
+  if (const engine::Status used = scenes.UseContent(content); !used) return Fail(err, 1, used.message());
   if (args.listScenes) {
     for (const ValueDropdownItem& item : GetScenesList::Get()) std::fprintf(out, "%s\n", item.text.c_str());
     return 0;
@@ -204,14 +201,13 @@ int RunAuthor(const AuthorArguments& args, const std::filesystem::path& content,
   if (std::find(operations.begin(), operations.end(), args.operation) == operations.end()) {
     return Fail(err, 2, "--op " + args.operation + " is no authoring operation (" + Joined(operations) + ")");
   }
-  std::string error;
-  const std::optional<int> index = ResolveScene(scenes, args.scene, error);
-  if (!index) return Fail(err, 2, error);
-  const engine::BuildScene entry = *scenes.GetBuildScene(*index);
+  const engine::Result<int> index = ResolveScene(scenes, args.scene);
+  if (!index) return Fail(err, 2, index.message());
+  const engine::BuildScene entry = *scenes.GetBuildScene(index.value());
 
   auto console = std::make_shared<engine::ConsoleLogSink>(out == stderr, false);
   std::optional<LogTo> logging(std::in_place, console);
-  if (!scenes.LoadScene(*index)) return Fail(err, 1, "the scene '" + entry.path + "' cannot be loaded");
+  if (!scenes.LoadScene(index.value())) return Fail(err, 1, "the scene '" + entry.path + "' cannot be loaded");
   const engine::Scene& scene = scenes.GetActiveScene();
   logging.reset();  // the scene as loaded is only compared with, its warnings come with the result
   const std::string before = engine::WriteSceneContent(scene);

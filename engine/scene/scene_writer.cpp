@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -174,31 +175,35 @@ class SceneWriter final : public ReadContext {
     return out;
   }
 
-  std::optional<std::string> ResolveReference(const Json&, const RefTarget&, Object*& out) override {
-    out = nullptr;
-    return std::string("references are not read while a scene is written");
+  Result<Object*> ResolveReference(const Json&, const RefTarget&) override {
+    return Result<Object*>::Fail("references are not read while a scene is written");
   }
 
-  Json WriteReference(const Object* object) const override {
-    if (object == nullptr) return nullptr;
+  void WriteReference(const Object* object, Json& out) const override {
+    out = nullptr;
+    if (object == nullptr) return;
     if (const auto* t = dynamic_cast<const Transform*>(object)) object = &t->gameObject();  // an object's id names its Transform
     if (const auto it = places_.find(object); it != places_.end()) {
       referenced_.insert(object);
-      return Json{{"id", IdOf(object)}};
+      out = Json{{"id", IdOf(object)}};
+      return;
     }
     if (const auto* asset = dynamic_cast<const DataAsset*>(object); asset != nullptr && !asset->assetPath().empty()) {
-      return Json{{"path", asset->assetPath()}};
+      out = Json{{"path", asset->assetPath()}};
+      return;
     }
     const GameObject* root = nullptr;
     if (const auto* go = dynamic_cast<const GameObject*>(object)) root = go;
     if (const auto* c = dynamic_cast<const Component*>(object)) root = &c->gameObject();
     if (root != nullptr && root->isTemplate()) {
-      if (std::string path = library_.TemplatePathOf(*root); !path.empty()) return Json{{"path", path}};
+      if (std::string path = library_.TemplatePathOf(*root); !path.empty()) {
+        out = Json{{"path", path}};
+        return;
+      }
     }
     LogWarning(Format("{0}: the reference to '{1}' ({2}) is not written: it is not in this scene, a loaded asset "
                       "or a template's root",
                       where_, object->name(), object->typeInfo() != nullptr ? object->typeName() : "GameObject"));
-    return nullptr;
   }
 
  private:
@@ -241,7 +246,7 @@ class SceneWriter final : public ReadContext {
     if (!scratch_) scratch_ = &runtime_.world().CreateTemplate("scene writer defaults");
     if (Component* fresh = scratch_->AddComponent(type)) {
       where_ = "defaults of " + type.name;
-      out = detail::WriteFields(type, static_cast<void*>(static_cast<Object*>(fresh)), this);
+      detail::WriteFields(type, static_cast<void*>(static_cast<Object*>(fresh)), this, out);
       runtime_.world().DestroyImmediate(*fresh);
     }
     return out;
@@ -264,7 +269,8 @@ class SceneWriter final : public ReadContext {
       for (const FieldInfo& f : type->fields) {
         where_ = Format("Scene '{0}', object '{1}', component {2}, field '{3}'", scene_.name(), PathOf(go), type->name,
                         f.name);
-        Json value = f.type->write(f.address(owner), this);
+        Json value;
+        f.type->write(f.address(owner), this, value);
         if (HoldsNonFinite(value)) {
           LogWarning(where_ + ": a number that is not finite is not written; the field keeps its default", &go);
           continue;

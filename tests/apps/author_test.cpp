@@ -112,7 +112,8 @@ TEST_F(SceneRoundTripTest, EveryShippedSceneIsWrittenAsItReads) {
   std::filesystem::copy(WHEELCHAIR_SOURCE_CONTENT_DIR, copy.path(), std::filesystem::copy_options::recursive);
   world().SetEditing(true);
   engine::SceneService& scenes = runtime().Service<engine::SceneService>();
-  ASSERT_FALSE(scenes.UseContent(copy.path()));
+  const engine::Status used = scenes.UseContent(copy.path());
+  ASSERT_TRUE(used) << used.message();
   std::vector<std::string> written;
   for (int i = 0; i < scenes.sceneCountInBuildSettings(); ++i) {
     ASSERT_TRUE(scenes.LoadScene(i));

@@ -18,8 +18,8 @@ class SceneWriterTest : public SceneTest {
   SceneWriterTest() {
     world().SetEditing(true);
     std::filesystem::copy(DataFolder("roundtrip"), content_.path(), std::filesystem::copy_options::recursive);
-    const auto error = scenes().UseContent(content_.path());
-    EXPECT_FALSE(error) << error->ToString();
+    const engine::Status used = scenes().UseContent(content_.path());
+    EXPECT_TRUE(used) << used.message();
   }
 
   std::string LoadAndWrite(int buildIndex) {
