@@ -19,8 +19,8 @@ constexpr float kYellowFrom = 20.0f;
 void ShowFpsDisplayDebug::Awake() { engine::Application::SetTargetFrameRate(kTargetFrameRate); }
 
 void ShowFpsDisplayDebug::Update() {
-  // The frames as they come, paused game or not.
-  const float dt = engine::Time::unscaledDeltaTime();
+  // Game time: while the game stands still (time scale 0) the shown rate stays as it was.
+  const float dt = engine::Time::deltaTime();
   deltaTime += (dt - deltaTime) * kSmoothing;
   timeSinceLastUpdate += dt;
   if (timeSinceLastUpdate >= updateInterval) {

@@ -53,7 +53,8 @@ void SearchDynimicObjects::SearchDynimicObjectsWithRigidbody() {
     dynimicObjects.emplace_back(go);
   }
   engine::Log(engine::Format("<color=green>[Search]</color> Found {0} objects with Rigidbody ({1})", dynimicObjects.size(),
-                             engine::EnumName(searchType)));
+                             engine::EnumName(searchType)),
+              this);
 }
 
 bool SearchDynimicObjects::HasParentWithRigidbody(const Transform& transform) {

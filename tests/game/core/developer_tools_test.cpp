@@ -98,6 +98,11 @@ TEST_F(DeveloperToolsTest, FrameRateShowsZeroInRedUntilTheFirstFullSecondThenThe
   Step(2);
   EXPECT_EQ(Labels().front().text, "60 FPS");
   EXPECT_EQ(Labels().front().style.textColor, engine::Color(0, 1, 0, 1));
+
+  // It measures game time: at half speed a frame lasts half as long.
+  engine::Time::SetTimeScale(0.5f);
+  Step(300);
+  EXPECT_EQ(Labels().front().text, "120 FPS");
 }
 
 TEST_F(DeveloperToolsTest, FrameRateColoursByThresholdAndFramesOfNoTimeDivideByNothing) {
