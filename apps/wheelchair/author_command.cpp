@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
 #include "engine/save/atomic_file.h"
+#include "engine/scene/build_settings.h"
 #include "engine/scene/object_search.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_writer.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kAuthoringTypes[] = {"SearchDynimicObjects", "BoneRendererSetup"};
 // Checks every component of the scene rather than calling one of its operations.
 constexpr const char* kValidateOperation = "ValidateSerializedFields";
-
-constexpr std::string_view kSceneExtension = ".scene.json";
 
 int Fail(std::FILE* err, int code, const std::string& message) {
   std::fprintf(err, "wheelchair: %s\n", message.c_str());
@@ -63,9 +62,9 @@ engine::Result<int> ResolveScene(engine::SceneService& scenes, const std::string
   for (int i = 0; i < count; ++i) {
     if (scenes.GetBuildScene(i)->name == scene) return i;
   }
-  if (!scene.ends_with(kSceneExtension)) {
+  if (!scene.ends_with(engine::kSceneFileSuffix)) {
     return engine::Result<int>::Fail("'" + scene + "' is no build index, build scene name or scene file (" +
-                                     std::string(kSceneExtension) + ")");
+                                     std::string(engine::kSceneFileSuffix) + ")");
   }
   const engine::Result<std::string> checked = scenes.content().CheckFile(scene);
   if (!checked) return engine::Result<int>::Fail(checked.message());
@@ -74,8 +73,7 @@ engine::Result<int> ResolveScene(engine::SceneService& scenes, const std::string
     if (scenes.GetBuildScene(i)->path == path) return i;
   }
   engine::BuildSettings settings = scenes.buildSettings();
-  const std::string name = path.substr(path.find_last_of('/') + 1);
-  settings.scenes.push_back({name.substr(0, name.size() - kSceneExtension.size()), path, {}});
+  settings.scenes.push_back({engine::SceneFileName(path), path, {}});
   scenes.UseBuildSettings(std::move(settings));
   return count;
 }

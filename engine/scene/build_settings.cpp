@@ -8,6 +8,16 @@
 
 namespace engine {
 
+std::string SceneFileName(std::string_view path) {
+  if (const size_t slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  if (path.size() > kSceneFileSuffix.size() && path.ends_with(kSceneFileSuffix)) {
+    path.remove_suffix(kSceneFileSuffix.size());
+  } else if (const size_t dot = path.find_last_of('.'); dot != std::string_view::npos && dot > 0) {
+    path = path.substr(0, dot);
+  }
+  return std::string(path);
+}
+
 Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot) {
   const std::string file = kBuildSettingsFile;
   const auto fault = [](std::string where, std::string message) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -35,6 +36,11 @@ struct BuildSettings {
 };
 
 inline constexpr const char* kBuildSettingsFile = "build.json";
+inline constexpr std::string_view kSceneFileSuffix = ".scene.json";
+
+// A scene file's name without its folder and its ".scene.json" (any other extension when it has
+// none): "scenes/level_02.scene.json" -> "level_02".
+std::string SceneFileName(std::string_view path);
 
 // Reads and checks <contentRoot>/build.json (every listed scene file must exist). A failure's
 // message is the fault inside build.json ("scenes[2]: scene file '...' not found").
