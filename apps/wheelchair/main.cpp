@@ -19,6 +19,7 @@
 #include "runner/play_runner.h"
 #include "window_run.h"
 #include "engine/core/log.h"
+#include "engine/core/result.h"
 #include "engine/save/data_folder.h"
 #include "engine/scene/content_check.h"
 #include "engine/window/window.h"
@@ -41,6 +42,16 @@ int ContentError(const std::string& message) {
   return Fail(1, message);
 }
 
+// The content folder the command line names (else the default one), which must exist.
+engine::Result<std::filesystem::path> ChosenContentFolder(const std::string& given) {
+  std::filesystem::path content = given.empty() ? wheelchair::DefaultContentFolder() : std::filesystem::path(given);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) {
+    return engine::Result<std::filesystem::path>::Fail("content folder '" + content.string() + "' not found");
+  }
+  return content;
+}
+
 int Author(const std::vector<std::string>& argv) {
   const wheelchair::AuthorArguments args = wheelchair::ParseAuthorArguments(argv);
   if (!args.error.empty()) return Fail(2, args.error + " (try author --help)");
@@ -48,12 +59,10 @@ int Author(const std::vector<std::string>& argv) {
     std::fputs(wheelchair::AuthorUsageText(), stdout);
     return 0;
   }
-  const std::filesystem::path content =
-      args.contentFolder.empty() ? wheelchair::DefaultContentFolder() : std::filesystem::path(args.contentFolder);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(content, ec)) return Fail(2, "content folder '" + content.string() + "' not found");
+  const engine::Result<std::filesystem::path> content = ChosenContentFolder(args.contentFolder);
+  if (!content) return Fail(2, content.message());
   wheelchair::RegisterGameTypes();
-  return wheelchair::RunAuthor(args, content, stdout, stderr);
+  return wheelchair::RunAuthor(args, content.value(), stdout, stderr);
 }
 
 }  // namespace
@@ -70,10 +79,9 @@ int main(int argc, char** argv) {
     std::printf("wheelchair %s\n", WHEELCHAIR_VERSION);
     return 0;
   }
-  const std::filesystem::path content =
-      args.contentFolder.empty() ? wheelchair::DefaultContentFolder() : std::filesystem::path(args.contentFolder);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(content, ec)) return Fail(2, "content folder '" + content.string() + "' not found");
+  const engine::Result<std::filesystem::path> chosen = ChosenContentFolder(args.contentFolder);
+  if (!chosen) return Fail(2, chosen.message());
+  const std::filesystem::path& content = chosen.value();
   wheelchair::RegisterGameTypes();
   if (args.checkContent) return wheelchair::RunContentCheck(content, stdout, stderr);
 
