@@ -1,31 +1,26 @@
 // The game's levels played headless with the autopilot, the way `wheelchair --level N` plays
 // them, on one core:
 //  - BM_HeadlessLevel: the whole level from the lobby's play button to the finish, start-up of
-//    the game included; `sim_per_wall` is simulated seconds per wall second (budget: 200).
-//  - BM_LevelFrameAgainstBareBullet: one frame of the busiest level (the final: rolls crossing,
-//    a cannon firing) being driven, at a frame time of one physics step, against a bare Bullet
-//    world stepping the same bodies (the level's static colliders; every other body, the chair
-//    included, as one compound body of its colliders, dynamic or kinematic as in the level, taken
-//    where they are when the measurement starts), in turns in one loop; the program prints the
-//    ratio.
+//    the game included; `sim_per_wall` is simulated seconds per wall second (goal: 1000).
+//  - BM_LevelFrameAgainstBareBullet: one frame of a level being driven, at a frame time of one
+//    physics step, against two bare Bullet worlds built from the level (bare_level_worlds.h):
+//    the chair dropped on the course, and the fair yardstick that does the game's physics work
+//    (budget: a frame costs at most 1.5 times it). The program prints both ratios and the heap
+//    allocations of a frame.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "bare_level_worlds.h"
 #include "bench_game.h"
-#include "engine/core.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "game_types.h"
 #include "player/root/player_ref_ten_levels.h"
 #include "runner/game_session.h"
@@ -34,10 +29,6 @@
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds: the engine's physics step
-// The level with the most moving bodies and the slowest headless run (its list position).
-constexpr int kBusiestLevel = 9;
-// Driving before the bare world is built: the rolls and the cannon's shots are out by then.
-constexpr int kWarmUpFrames = 750;
 
 using bench::Game;
 
@@ -66,157 +57,109 @@ void BM_HeadlessLevel(benchmark::State& state) {
   state.counters["sim_per_wall"] = simulated / wall;
 }
 
-// --- the same bodies in a bare Bullet world ----------------------------------------------------
+// --- one frame against bare Bullet ------------------------------------------------------------
 
-struct BareWorld {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-  size_t staticBodies = 0;
-  size_t kinematicBodies = 0;
-  size_t dynamicBodies = 0;
+// Heap allocations through operator new, counted so the frame loop can be seen to make none.
+std::atomic<long long> g_allocations{0};
 
-  // Bullet's frame is right-handed: mirror Z, as the engine does.
-  static btVector3 At(engine::Vector3 v) { return {v.x, v.y, -v.z}; }
-  static btQuaternion Turn(engine::Quaternion q) { return {-q.x, -q.y, q.z, q.w}; }
-  static btTransform Pose(const engine::Transform& t, engine::Vector3 localCentre) {
-    return btTransform(Turn(t.rotation()), At(t.TransformPoint(localCentre)));
-  }
-
-  // The collider's shape, or null for a kind this copy leaves out.
-  btCollisionShape* ShapeOf(const engine::Collider& collider) {
-    const engine::Vector3 scale = collider.transform().lossyScale();
-    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
-      const engine::Vector3 half = engine::Vector3::Scale(box->size(), scale) * 0.5f;
-      shapes.push_back(std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z)));
-    } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
-      const float cylinder = std::max(0.0f, capsule->height() - 2.0f * capsule->radius());
-      shapes.push_back(std::make_unique<btCapsuleShape>(capsule->radius(), cylinder));
-    } else {
-      return nullptr;
-    }
-    return shapes.back().get();
-  }
-
-  static engine::Vector3 CentreOf(const engine::Collider& collider) {
-    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) return box->center();
-    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) return capsule->center();
-    return engine::Vector3::zero();
-  }
-
-  btRigidBody& Add(btCollisionShape* shape, const btTransform& pose, float mass, bool kinematic) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_startWorldTransform = pose;
-    info.m_friction = 0.6f;
-    bodies.push_back(std::make_unique<btRigidBody>(info));
-    btRigidBody& body = *bodies.back();
-    if (kinematic) body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (mass > 0.0f || kinematic) body.forceActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(&body);
-    return body;
-  }
-
-  // Every solid collider of the loaded level: those without a body as static bodies, those of
-  // each body (the chair's among them) as one compound of that body's mass where it is now,
-  // kinematic bodies as kinematic ones.
-  BareWorld() {
-    world.setGravity(btVector3(0, -9.81f, 0));
-    std::vector<engine::Rigidbody*> owners;
-    std::vector<std::unique_ptr<btCompoundShape>> compounds;
-    for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
-      if (collider->isTrigger()) continue;
-      btCollisionShape* shape = ShapeOf(*collider);
-      if (shape == nullptr) continue;
-      engine::Rigidbody* body = collider->attachedRigidbody();
-      if (body == nullptr) {
-        Add(shape, Pose(collider->transform(), CentreOf(*collider)), 0.0f, false);
-        ++staticBodies;
-        continue;
-      }
-      const auto found = std::find(owners.begin(), owners.end(), body);
-      const size_t index = static_cast<size_t>(found - owners.begin());
-      if (found == owners.end()) {
-        owners.push_back(body);
-        compounds.push_back(std::make_unique<btCompoundShape>());
-      }
-      const engine::Transform& root = body->transform();
-      const engine::Vector3 local = root.InverseTransformPoint(collider->transform().TransformPoint(CentreOf(*collider)));
-      const engine::Quaternion turn = engine::Quaternion::Inverse(root.rotation()) * collider->transform().rotation();
-      compounds[index]->addChildShape(btTransform(Turn(turn), At(local)), shape);
-    }
-    for (size_t i = 0; i < owners.size(); ++i) {
-      shapes.push_back(std::move(compounds[i]));
-      const bool kinematic = owners[i]->isKinematic();
-      Add(shapes.back().get(), Pose(owners[i]->transform(), engine::Vector3::zero()), kinematic ? 0.0f : owners[i]->mass(),
-          kinematic);
-      ++(kinematic ? kinematicBodies : dynamicBodies);
-    }
-  }
+// The figures of the last run of BM_LevelFrameAgainstBareBullet, printed at the end.
+struct FrameFigures {
+  double frameUs = 0.0, droppedUs = 0.0, fairUs = 0.0, allocationsPerFrame = 0.0, rayHits = 0.0;
+  int staticObjects = 0, wheels = 0, leftOut = 0;
 };
+FrameFigures g_figures;
 
-// The engine's and the bare world's step times, interleaved so a busy machine slows both alike.
-double g_engineUs = 0.0;
-double g_bulletUs = 0.0;
-
+// One frame of level 4 being driven, at a frame time of one physics step, against both bare
+// worlds (bare_level_worlds.h) stepped in turns in one loop, so a busy machine slows all alike.
 void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Game game;
-  // One physics step per frame.
-  wheelchair::PlayRunner runner(*game.session, LevelPlan(kBusiestLevel, kStep), nullptr);
+  // The largest level; one physics step per frame.
+  wheelchair::PlayRunner runner(*game.session, LevelPlan(4, kStep), nullptr);
   runner.Start();
   // Through the load and the first seconds of driving.
-  for (int frames = 0; PlayerRefTenLevels::instance.get() == nullptr || frames < kWarmUpFrames; ++frames) {
+  while (PlayerRefTenLevels::instance.get() == nullptr || runner.autopilot().waypointsReached() < 2) {
     if (!runner.Step()) {
       state.SkipWithError("the level ended during the warm-up");
       return;
     }
   }
-  BareWorld bare;
-  for (int i = 0; i < 50; ++i) bare.world.stepSimulation(kStep, 0, kStep);
+  const PlayerRefTenLevels& player = *PlayerRefTenLevels::instance.get();
+  bare::DroppedChairWorld dropped(player);
+  for (int i = 0; i < 50; ++i) dropped.Step(kStep);
+  bare::RideHeightWorld fair(player);
 
-  Clock::duration engineTime{}, bulletTime{};
+  Clock::duration frameTime{}, droppedTime{}, fairTime{};
+  long long allocations = 0;
   for (auto _ : state) {
+    const long long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
     const auto t0 = Clock::now();
     const bool running = runner.Step();
     const auto t1 = Clock::now();
-    bare.world.stepSimulation(kStep, 0, kStep);
+    allocations += g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    dropped.Step(kStep);
     const auto t2 = Clock::now();
-    engineTime += t1 - t0;
-    bulletTime += t2 - t1;
+    fair.Follow();
+    const auto t3 = Clock::now();
+    fair.Step(kStep);
+    const auto t4 = Clock::now();
+    frameTime += t1 - t0;
+    droppedTime += t2 - t1;
+    fairTime += t4 - t3;
     if (!running) {
       state.SkipWithError("the level ended before the measurement did");
       return;
     }
   }
   const double steps = static_cast<double>(state.iterations());
-  g_engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / steps;
-  g_bulletUs = std::chrono::duration<double, std::micro>(bulletTime).count() / steps;
-  state.counters["frame_us"] = g_engineUs;
-  state.counters["bullet_us"] = g_bulletUs;
-  state.counters["ratio"] = g_engineUs / g_bulletUs;
-  state.counters["static_bodies"] = static_cast<double>(bare.staticBodies);
-  state.counters["kinematic_bodies"] = static_cast<double>(bare.kinematicBodies);
-  state.counters["dynamic_bodies"] = static_cast<double>(bare.dynamicBodies);
+  const auto us = [steps](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / steps; };
+  FrameFigures& f = g_figures;
+  f.frameUs = us(frameTime);
+  f.droppedUs = us(droppedTime);
+  f.fairUs = us(fairTime);
+  f.allocationsPerFrame = static_cast<double>(allocations) / steps;
+  f.rayHits = fair.rayHitsPerStep();
+  f.staticObjects = fair.staticObjects();
+  f.wheels = fair.wheels();
+  f.leftOut = fair.leftOut();
+  state.counters["frame_us"] = f.frameUs;
+  state.counters["dropped_us"] = f.droppedUs;
+  state.counters["fair_us"] = f.fairUs;
+  state.counters["ratio_dropped"] = f.frameUs / f.droppedUs;
+  state.counters["ratio_fair"] = f.frameUs / f.fairUs;
+  state.counters["allocs_per_frame"] = f.allocationsPerFrame;
 }
 
-BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(kBusiestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-// 30 s of the level's 53 s of driving, after the first 15.
+BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// About 30 s of the level's 47 s of driving.
 BENCHMARK(BM_LevelFrameAgainstBareBullet)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The replacements pair malloc with free; GCC cannot see that they replace the global pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  if (g_engineUs > 0.0 && g_bulletUs > 0.0) {
-    std::printf("level frame: %.1f us, bare Bullet step of its bodies: %.1f us, ratio %.2f\n", g_engineUs, g_bulletUs,
-                g_engineUs / g_bulletUs);
+  const FrameFigures& f = g_figures;
+  if (f.frameUs > 0.0 && f.droppedUs > 0.0 && f.fairUs > 0.0) {
+    std::printf("level frame: %.1f us, %.1f heap allocations\n", f.frameUs, f.allocationsPerFrame);
+    std::printf("  against bare Bullet, the chair dropped on the course: %.1f us, ratio %.2f\n", f.droppedUs,
+                f.frameUs / f.droppedUs);
+    std::printf("  against bare Bullet doing the game's work (%d static objects, the chair at ride height, %d wheel "
+                "rays a step, %.1f hitting): %.1f us, ratio %.2f\n",
+                f.staticObjects, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs);
+    if (f.leftOut > 0) std::printf("  (%d colliders the bare worlds do not copy)\n", f.leftOut);
   }
   benchmark::Shutdown();
   return 0;

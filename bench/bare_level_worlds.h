@@ -1,0 +1,297 @@
+#pragma once
+// Bare Bullet worlds built from the level being played: the yardsticks one level frame is
+// measured against. Both take the level's colliders as they are when built; Bullet's frame is
+// right-handed, so Z is mirrored as the engine does.
+//
+//  - DroppedChairWorld (the first yardstick): the level's solid colliders as static bodies and
+//    the chair's solid colliders as one compound body that falls on the course and rests there.
+//    It steps a body lying in contact with the ground, which the game's chair never is, and
+//    casts no wheel rays.
+//  - RideHeightWorld (the fair yardstick): what the game's physics asks of Bullet in a step of
+//    driving. Every collider without a body as a static object (triggers as no-response
+//    objects), sleeping so their bounds are not refreshed (as the engine keeps them); the
+//    chair's solid colliders as one dynamic compound about its centre of mass, with the engine's
+//    swept-sphere settings; the chair's triggers as kinematic objects that follow it; four wheel
+//    rays per step, Bullet's closest-hit ray test down each wheel's suspension, skipping the
+//    chair and triggers; then one world step. No wheel solver. Follow() puts the chair where
+//    the game's chair is, at ride height on its wheels, with its velocities, so both worlds see
+//    the same pairs and rays hit the same slabs.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wheel_collider.h"
+#include "player/root/player_ref_ten_levels.h"
+
+namespace bare {
+
+inline btVector3 At(engine::Vector3 v) { return {v.x, v.y, -v.z}; }
+inline btQuaternion Turn(engine::Quaternion q) { return {-q.x, -q.y, q.z, q.w}; }
+inline btVector3 TurnRate(engine::Vector3 w) { return {-w.x, -w.y, w.z}; }
+
+// Where a collider's shape sits in the world (its centre offset applied), in Bullet's frame.
+inline btTransform ShapePose(const engine::Collider& collider) {
+  const engine::Transform& t = collider.transform();
+  engine::Vector3 centre;
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) centre = box->center();
+  if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) centre = sphere->center();
+  if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) centre = capsule->center();
+  return btTransform(Turn(t.rotation()), At(t.TransformPoint(centre)));
+}
+
+// The collider's shape at its world scale, or null for a kind the bare worlds leave out (meshes).
+inline std::unique_ptr<btCollisionShape> ShapeOf(const engine::Collider& collider) {
+  const engine::Vector3 s = collider.transform().lossyScale();
+  const engine::Vector3 a{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+    const engine::Vector3 half = engine::Vector3::Scale(box->size(), a) * 0.5f;
+    return std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+  }
+  if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+    return std::make_unique<btSphereShape>(sphere->radius() * std::max({a.x, a.y, a.z}));
+  }
+  if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+    const int axis = capsule->direction();
+    const float across = axis == 0 ? std::max(a.y, a.z) : (axis == 2 ? std::max(a.x, a.y) : std::max(a.x, a.z));
+    const float along = axis == 0 ? a.x : (axis == 2 ? a.z : a.y);
+    const float radius = capsule->radius() * across;
+    const float cylinder = std::max(0.0f, capsule->height() * along - 2.0f * radius);
+    if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+  }
+  return nullptr;
+}
+
+struct BulletWorld {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+  BulletWorld() { world.setGravity(btVector3(0, -9.81f, 0)); }
+  ~BulletWorld() {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) world.removeCollisionObject(it->get());
+  }
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  btCollisionShape* Keep(std::unique_ptr<btCollisionShape> shape) {
+    shapes.push_back(std::move(shape));
+    return shapes.back().get();
+  }
+
+  btRigidBody& AddBody(btCollisionShape* shape, const btTransform& pose, float mass,
+                       int group = btBroadphaseProxy::DefaultFilter, int mask = btBroadphaseProxy::AllFilter) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = pose;
+    info.m_friction = 0.6f;
+    auto body = std::make_unique<btRigidBody>(info);
+    btRigidBody& ref = *body;
+    if (mass > 0.0f) ref.forceActivationState(DISABLE_DEACTIVATION);
+    objects.push_back(std::move(body));
+    if (mass > 0.0f) {
+      world.addRigidBody(&ref, group, mask);
+    } else {
+      world.addRigidBody(&ref);
+    }
+    return ref;
+  }
+
+  void Step(float seconds) { world.stepSimulation(seconds, 0, seconds); }
+};
+
+// The first yardstick: the level's solid boxes and capsules as static bodies, and the chair's as
+// one compound body of the chair's mass, where the chair is now (its origin, not its centre of
+// mass), left to fall on the course.
+class DroppedChairWorld {
+ public:
+  explicit DroppedChairWorld(const PlayerRefTenLevels& player) {
+    auto chair = std::make_unique<btCompoundShape>();
+    const engine::Transform& root = player.transform();
+    for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
+      if (collider->isTrigger() || dynamic_cast<engine::SphereCollider*>(collider) != nullptr) continue;
+      std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
+      if (shape == nullptr) continue;
+      if (collider->attachedRigidbody() == player.Rb()) {
+        const btTransform local = btTransform(Turn(root.rotation()), At(root.position())).inverse() * ShapePose(*collider);
+        chair->addChildShape(local, bt_.Keep(std::move(shape)));
+      } else {
+        bt_.AddBody(bt_.Keep(std::move(shape)), ShapePose(*collider), 0.0f);
+        ++staticBodies_;
+      }
+    }
+    const float mass = player.Rb() != nullptr ? player.Rb()->mass() : 60.0f;
+    btCollisionShape* compound = bt_.Keep(std::move(chair));
+    bt_.AddBody(compound, btTransform(Turn(root.rotation()), At(root.position())), mass);
+  }
+
+  void Step(float seconds) { bt_.Step(seconds); }
+  int staticBodies() const { return staticBodies_; }
+
+ private:
+  BulletWorld bt_;
+  int staticBodies_ = 0;
+};
+
+// The fair yardstick (see the top of the file).
+class RideHeightWorld {
+ public:
+  explicit RideHeightWorld(const PlayerRefTenLevels& player) : player_(player) {
+    // Collision groups: the chair's triggers never pair with the chair's own compound, as the
+    // engine keeps a body's colliders apart.
+    constexpr int kChairGroup = 1 << 6, kChairTriggerGroup = 1 << 7;
+    const engine::Rigidbody* rb = player.Rb();
+    const btTransform com = CentreFrame();
+    const btTransform toCom = com.inverse();
+    auto chair = std::make_unique<btCompoundShape>();
+    std::vector<std::pair<btCollisionShape*, btTransform>> chairTriggers;
+    for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
+      if (auto* wheel = dynamic_cast<engine::WheelCollider*>(collider)) {
+        // A wheel is no collider to the engine: it belongs to the chair by the hierarchy.
+        const engine::Transform& t = wheel->transform();
+        if (!t.IsChildOf(player.transform())) continue;
+        const btVector3 mount = toCom * At(t.TransformPoint(wheel->center()));
+        const btVector3 down = toCom.getBasis() * At(-t.up());
+        wheels_.push_back({mount, down * (wheel->suspensionDistance() + wheel->radius())});
+        continue;
+      }
+      std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
+      if (shape == nullptr) {
+        ++leftOut_;
+        continue;
+      }
+      const engine::Rigidbody* owner = collider->attachedRigidbody();
+      if (owner == rb && rb != nullptr) {
+        if (collider->isTrigger()) {
+          chairTriggers.emplace_back(bt_.Keep(std::move(shape)), toCom * ShapePose(*collider));
+        } else {
+          chair->addChildShape(toCom * ShapePose(*collider), bt_.Keep(std::move(shape)));
+        }
+        continue;
+      }
+      if (owner != nullptr) {
+        ++leftOut_;  // another body: none in the levels measured
+        continue;
+      }
+      auto object = std::make_unique<btCollisionObject>();
+      object->setCollisionShape(bt_.Keep(std::move(shape)));
+      object->setWorldTransform(ShapePose(*collider));
+      object->setFriction(0.6f);
+      int flags = btCollisionObject::CF_STATIC_OBJECT;
+      if (collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      object->setCollisionFlags(flags);
+      object->forceActivationState(ISLAND_SLEEPING);
+      bt_.world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+      bt_.objects.push_back(std::move(object));
+      ++staticObjects_;
+    }
+    bt_.world.setForceUpdateAllAabbs(false);
+    const float mass = rb != nullptr ? rb->mass() : 60.0f;
+    btCollisionShape* compound = bt_.Keep(std::move(chair));
+    chair_ = &bt_.AddBody(compound, com, mass, kChairGroup, btBroadphaseProxy::AllFilter ^ kChairTriggerGroup);
+    chair_->setGravity(btVector3(0, 0, 0));  // the wheels carry its weight in the game
+    chair_->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    btVector3 lo, hi;
+    compound->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 extent = hi - lo;
+    const float thinnest = std::max(1e-3f, std::min({extent.x(), extent.y(), extent.z()}));
+    if (rb != nullptr && rb->collisionDetectionMode() != engine::CollisionDetectionMode::Discrete) {
+      chair_->setCcdMotionThreshold(thinnest * 0.5f);
+      chair_->setCcdSweptSphereRadius(thinnest * 0.4f);
+    }
+    for (const auto& [shape, local] : chairTriggers) {
+      auto object = std::make_unique<btCollisionObject>();
+      object->setCollisionShape(shape);
+      object->setWorldTransform(com * local);
+      object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      object->forceActivationState(DISABLE_DEACTIVATION);
+      bt_.world.addCollisionObject(object.get(), kChairTriggerGroup, btBroadphaseProxy::AllFilter ^ kChairGroup);
+      triggers_.push_back({object.get(), local});
+      bt_.objects.push_back(std::move(object));
+    }
+  }
+
+  // Not part of the work measured: the chair where the game's chair is, moving as it moves.
+  void Follow() {
+    const btTransform com = CentreFrame();
+    chair_->setWorldTransform(com);
+    chair_->setInterpolationWorldTransform(com);
+    if (const engine::Rigidbody* rb = player_.Rb()) {
+      chair_->setLinearVelocity(At(rb->velocity()));
+      chair_->setAngularVelocity(TurnRate(rb->angularVelocity()));
+    }
+    for (const Trigger& t : triggers_) t.object->setWorldTransform(com * t.local);
+  }
+
+  // The work of one physics step: the wheel rays, then the world step.
+  void Step(float seconds) {
+    const btTransform& com = chair_->getWorldTransform();
+    for (const Wheel& w : wheels_) {
+      const btVector3 from = com * w.mount;
+      const btVector3 to = from + com.getBasis() * w.reach;
+      WheelRay ray(from, to, chair_);
+      bt_.world.rayTest(from, to, ray);
+      rayHits_ += ray.hasHit() ? 1 : 0;
+    }
+    ++steps_;
+    bt_.Step(seconds);
+  }
+
+  int staticObjects() const { return staticObjects_; }
+  int wheels() const { return static_cast<int>(wheels_.size()); }
+  int leftOut() const { return leftOut_; }  // colliders of a kind or a body this world does not copy
+  double rayHitsPerStep() const { return steps_ > 0 ? static_cast<double>(rayHits_) / static_cast<double>(steps_) : 0.0; }
+
+ private:
+  struct Wheel {
+    btVector3 mount;  // the top of the travel, in the chair's centre-of-mass frame
+    btVector3 reach;  // down the suspension over its travel plus the radius, same frame
+  };
+  struct Trigger {
+    btCollisionObject* object;
+    btTransform local;
+  };
+  // The closest solid hit that is not the chair.
+  struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
+    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestRayResultCallback(from, to), chair(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      return o != chair && o->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* chair;
+  };
+
+  btTransform CentreFrame() const {
+    const engine::Rigidbody* rb = player_.Rb();
+    if (rb == nullptr) return btTransform(Turn(player_.transform().rotation()), At(player_.transform().position()));
+    return btTransform(Turn(rb->rotation()), At(rb->worldCenterOfMass()));
+  }
+
+  const PlayerRefTenLevels& player_;
+  BulletWorld bt_;
+  btRigidBody* chair_ = nullptr;
+  std::vector<Wheel> wheels_;
+  std::vector<Trigger> triggers_;
+  int staticObjects_ = 0;
+  int leftOut_ = 0;
+  long long rayHits_ = 0;
+  long long steps_ = 0;
+};
+
+}  // namespace bare
