@@ -96,6 +96,7 @@ void SimBody::Build() {
         if (built.concave) concaveChildren_.push_back(compound_->getNumChildShapes());
         compound_->addChildShape(ToBt(childLocal), built.shape.get());
         childPart_.push_back(static_cast<int>(i));
+        compoundLayers_ |= 1u << (p.layer & 31);
         childShapes_.push_back(std::move(built));
       }
       shape = compound_.get();
@@ -187,6 +188,7 @@ void SimBody::Unbuild() {
   compound_.reset();
   childShapes_.clear();
   childPart_.clear();
+  compoundLayers_ = 0;
   concaveChildren_.clear();
 }
 

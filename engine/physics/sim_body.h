@@ -120,6 +120,11 @@ class SimBody {
   const PartDesc* ResolvePart(const btCollisionObject* object, int shapePart, int childIndex,
                               const btVector3& worldPoint) const;
   Vector3 preStepVelocity() const { return preStepVelocity_; }
+  // The compound of a moving body's solid colliders (null for a lone collider), the collider
+  // behind each of its children, and a bit for each layer those colliders are on.
+  const btCompoundShape* compound() const { return compound_.get(); }
+  const PartDesc& ChildPart(int child) const { return parts_[static_cast<size_t>(childPart_[static_cast<size_t>(child)])]; }
+  std::uint32_t compoundLayers() const { return compoundLayers_; }
 
  private:
   friend class SimWorld;
@@ -171,6 +176,7 @@ class SimBody {
   std::unique_ptr<btRigidBody> rigid_;
   std::vector<BuiltShape> childShapes_;
   std::vector<int> childPart_;       // compound child -> part index
+  std::uint32_t compoundLayers_ = 0;  // a bit for each layer the compound's children are on
   std::vector<int> concaveChildren_;  // compound children that are triangle meshes
   std::vector<Standalone> standalones_;
 };

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -12,6 +13,7 @@
 
 #include "bullet_convert.h"
 #include "object_tags.h"
+#include "ray_shapes.h"
 #include "wheel_solver.h"
 
 namespace engine::physics {
@@ -43,38 +45,97 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
-struct ClosestFilteredRay final : btCollisionWorld::RayResultCallback {
-  const RayQuery* query = nullptr;
-  btVector3 from, to;
-  const PartDesc* part = nullptr;
-  btVector3 normal;
+// The closest hit along a segment that the query's rules allow. Bullet's broadphase hands over
+// every object whose bounds the segment crosses; boxes, spheres and capsules are tested
+// exactly, other shapes (meshes, hulls) by Bullet.
+class ClosestRay final : public btBroadphaseRayCallback {
+ public:
+  ClosestRay(const RayQuery& query, const btVector3& from, const btVector3& to) : query_(query), from_(from), to_(to) {
+    // What Bullet's own ray test prepares for the broadphase's box tests.
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f ? 1u : 0u;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool process(const btBroadphaseProxy* proxy) override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const SimBody* body = BodyOf(o);
-    if (body == nullptr || body == query->ignoreBody) return false;
-    if ((FlagsOf(o) & tags::kTrigger) != 0 && !query->hitTriggers) return false;
-    // A compound holds colliders of several layers: those are checked one by one below.
-    if (o->getUserIndex() >= 0 && ((query->layerMask >> LayerOf(o)) & 1u) == 0) return false;
+    if (body == nullptr || body == query_.ignoreBody) return true;
+    if ((FlagsOf(o) & tags::kTrigger) != 0 && !query_.hitTriggers) return true;
+    const int tagged = o->getUserIndex();
+    if (tagged >= 0) {
+      if (Masked(LayerOf(o))) return true;
+      Test(*o, *o->getCollisionShape(), o->getWorldTransform(), body->parts()[static_cast<size_t>(tagged)]);
+      return true;
+    }
+    // A compound of a moving body's solids, on one or more layers: skipped whole when the mask
+    // excludes all of them, else child by child.
+    const btCompoundShape* compound = body->compound();
+    if (compound == nullptr || (body->compoundLayers() & query_.layerMask) == 0) return true;
+    for (int c = 0; c < compound->getNumChildShapes(); ++c) {
+      const PartDesc& part = body->ChildPart(c);
+      if (Masked(part.layer)) continue;
+      Test(*o, *compound->getChildShape(c), o->getWorldTransform() * compound->getChildTransform(c), part);
+    }
     return true;
   }
 
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const btCollisionObject* o = r.m_collisionObject;
-    const SimBody* body = BodyOf(o);
-    const int shapePart = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_shapePart : -1;
-    const int index = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
-    const btVector3 point = from.lerp(to, r.m_hitFraction);
-    const PartDesc* p = body->ResolvePart(o, shapePart, index, point);
-    // A rejected collider leaves the closest distance alone, so the ray looks past it.
-    if (p == nullptr || ((query->layerMask >> (p->layer & 31)) & 1u) == 0) return m_closestHitFraction;
-    if (p->isTrigger && !query->hitTriggers) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = o;
-    part = p;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+  const PartDesc* part() const { return part_; }
+  const btCollisionObject* object() const { return object_; }
+  float fraction() const { return best_.fraction; }
+  const btVector3& normal() const { return best_.normal; }
+
+ private:
+  bool Masked(int layer) const { return ((query_.layerMask >> (layer & 31)) & 1u) == 0; }
+
+  void Test(const btCollisionObject& o, const btCollisionShape& shape, const btTransform& pose, const PartDesc& p) {
+    SegmentHit hit;
+    switch (RayTestPrimitive(shape, pose, from_, to_, query_.startInsideHits, hit)) {
+      case PrimitiveRay::Miss: return;
+      case PrimitiveRay::Hit: break;
+      case PrimitiveRay::NotPrimitive:
+        if (!AskBullet(o, shape, pose, hit)) return;
+        break;
+    }
+    if (!(hit.fraction < best_.fraction)) return;
+    best_ = hit;
+    part_ = &p;
+    object_ = &o;
   }
+
+  // Bullet's test of one shape: GJK casts land on hull faces to a fraction of a millimetre, the
+  // default caster does not; triangle meshes are hit triangle by triangle.
+  bool AskBullet(const btCollisionObject& o, const btCollisionShape& shape, const btTransform& pose,
+                 SegmentHit& hit) const {
+    struct Closest final : btCollisionWorld::RayResultCallback {
+      const btTransform* pose = nullptr;
+      btVector3 normal;
+      btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : pose->getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+      }
+    } closest;
+    closest.pose = &pose;
+    closest.m_closestHitFraction = best_.fraction;
+    closest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    const btTransform from(btQuaternion::getIdentity(), from_), to(btQuaternion::getIdentity(), to_);
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&o), &shape, pose, closest);
+    if (!closest.hasHit()) return false;
+    hit.fraction = closest.m_closestHitFraction;
+    hit.normal = closest.normal.normalized();
+    return true;
+  }
+
+  const RayQuery& query_;
+  btVector3 from_, to_;
+  SegmentHit best_;
+  const PartDesc* part_ = nullptr;
+  const btCollisionObject* object_ = nullptr;
 };
 
 }  // namespace
@@ -240,8 +301,8 @@ void SimWorld::CollectContacts() {
 std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
   const Vector3 dir = query.direction.normalized();
   if (dir == Vector3{} || !(query.maxDistance > 0.0f)) return std::nullopt;
-  // Bullet casts segments: clip an endless ray where it leaves the world's bounds, so the hit
-  // fraction keeps its precision.
+  // Rays are cast as segments: clip an endless ray where it leaves the world's bounds, so the
+  // hit fraction keeps its precision.
   btVector3 lo, hi;
   bt_->broadphase.getBroadphaseAabb(lo, hi);
   if (lo.x() > hi.x()) return std::nullopt;
@@ -249,20 +310,16 @@ std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
   const float reach = Vector3::Distance(query.origin, centre) + FromBt(hi - lo).magnitude() * 0.5f + 1.0f;
   const float length = std::min(query.maxDistance, reach);
 
-  ClosestFilteredRay cb;
-  cb.query = &query;
-  cb.from = ToBt(query.origin);
-  cb.to = ToBt(query.origin + dir * length);
-  // GJK casts land on box faces to a fraction of a millimetre; the default caster does not.
-  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  bt_->world.rayTest(cb.from, cb.to, cb);
-  if (cb.part == nullptr) return std::nullopt;
+  const btVector3 from = ToBt(query.origin), to = ToBt(query.origin + dir * length);
+  ClosestRay ray(query, from, to);
+  bt_->broadphase.rayTest(from, to, ray);
+  if (ray.part() == nullptr) return std::nullopt;
   RayHit hit;
-  hit.distance = cb.m_closestHitFraction * length;
+  hit.distance = ray.fraction() * length;
   hit.point = query.origin + dir * hit.distance;
-  hit.normal = FromBt(cb.normal).normalized();
-  hit.collider = cb.part->key;
-  hit.body = const_cast<SimBody*>(BodyOf(cb.m_collisionObject));
+  hit.normal = FromBt(ray.normal()).normalized();
+  hit.collider = ray.part()->key;
+  hit.body = const_cast<SimBody*>(BodyOf(ray.object()));
   return hit;
 }
 

@@ -32,6 +32,10 @@ struct RayQuery {
   std::uint32_t layerMask = ~0u;
   bool hitTriggers = true;
   const SimBody* ignoreBody = nullptr;  // its colliders are not hit
+  // A ray that starts inside a box, sphere or capsule hits it at its origin, facing out of the
+  // nearest surface (a wheel sunk into the ground is fully compressed against it); otherwise
+  // such a collider is not hit.
+  bool startInsideHits = false;
 };
 
 class SimWorld {

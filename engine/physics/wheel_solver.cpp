@@ -121,6 +121,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     ray.layerMask = s.groundMask;
     ray.hitTriggers = false;
     ray.ignoreBody = &body;
+    ray.startInsideHits = true;
     const std::optional<RayHit> hit = world.Raycast(ray);
     w->grounded_ = hit.has_value();
     if (!hit) {

@@ -1,4 +1,8 @@
-// Ray casts of the simulation layer: closest hit, layer masks, triggers, ignored bodies.
+// Ray casts of the simulation layer: closest hit, layer masks, triggers, ignored bodies, and
+// exact hits on boxes, spheres and capsules.
+#include <cmath>
+#include <optional>
+
 #include "sim_fixture.h"
 
 namespace physics_test {
@@ -70,6 +74,90 @@ TEST_F(RayWorld, HitPointNormalAndDistance) {
   EXPECT_NEAR(hit->point.x, 0.2f, 1e-5f);
   EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
   EXPECT_EQ(hit->body, crate);
+}
+
+
+// A box turned 30 degrees about Y, a sphere and a capsule lying along X, apart from each other.
+struct ShapeWorld : testing::Test {
+  SimWorld w;
+
+  void SetUp() override {
+    SimBody& box = w.CreateBody(BodyKind::Static, {{}, Quaternion::AngleAxis(30.0f, Vector3::up())});
+    box.SetParts({Box({2.0f, 1.0f, 2.0f}, 1)});
+    SimBody& ball = w.CreateBody(BodyKind::Static, {{0.0f, 1.0f, 10.0f}, Quaternion::identity()});
+    ball.SetParts({Sphere(0.5f, 2)});
+    PartDesc capsule = Sphere(0.3f, 3);
+    capsule.shape.kind = ShapeKind::Capsule;
+    capsule.shape.height = 1.6f;  // a cylinder 1 m long between the caps
+    capsule.shape.direction = 0;
+    SimBody& pill = w.CreateBody(BodyKind::Static, {{0.0f, 1.0f, -10.0f}, Quaternion::identity()});
+    pill.SetParts({capsule});
+  }
+
+  std::optional<RayHit> Cast(Vector3 origin, Vector3 direction, bool startInsideHits = false) {
+    RayQuery q;
+    q.origin = origin;
+    q.direction = direction;
+    q.startInsideHits = startInsideHits;
+    return w.Raycast(q);
+  }
+};
+
+// Every hit lands on the surface to float precision, with the surface's own normal.
+TEST_F(ShapeWorld, HitsLandExactlyOnTheSurface) {
+  struct Case {
+    const char* what;
+    Vector3 origin, direction;
+    std::uint64_t collider;
+    float distance;
+    Vector3 normal;
+  };
+  const float c30 = std::sqrt(3.0f) / 2.0f;
+  const Case cases[] = {
+      {"box top", {0.3f, 5.0f, 0.2f}, Vector3::down(), 1, 4.5f, Vector3::up()},
+      {"turned box side", {-5.0f, 0.0f, 0.0f}, Vector3::right(), 1, 5.0f - 1.0f / c30, {-c30, 0.0f, 0.5f}},
+      {"sphere off centre", {0.3f, 5.0f, 10.0f}, Vector3::down(), 2, 3.6f, {0.6f, 0.8f, 0.0f}},
+      {"capsule side", {0.2f, 5.0f, -10.0f}, Vector3::down(), 3, 3.7f, Vector3::up()},
+      {"capsule cap from above", {0.7f, 5.0f, -10.1f}, Vector3::down(), 3, 3.8f, Vector3{0.2f, 0.2f, -0.1f} / 0.3f},
+      {"capsule end", {5.0f, 1.0f, -10.0f}, Vector3::left(), 3, 4.2f, Vector3::right()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto hit = Cast(c.origin, c.direction);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.id, c.collider);
+    EXPECT_NEAR(hit->distance, c.distance, 2e-5f);
+    EXPECT_NEAR(hit->point.x, c.origin.x + c.direction.x * c.distance, 2e-5f);
+    EXPECT_NEAR(hit->point.y, c.origin.y + c.direction.y * c.distance, 2e-5f);
+    EXPECT_NEAR(Vector3::Distance(hit->normal, c.normal), 0.0f, 1e-5f);
+  }
+  EXPECT_FALSE(Cast({0.51f, 5.0f, 10.0f}, Vector3::down()).has_value()) << "just beside the sphere";
+  EXPECT_FALSE(Cast({0.81f, 5.0f, -10.0f}, Vector3::down()).has_value()) << "just beyond the capsule's end";
+}
+
+// A ray from inside a shape does not hit it, unless asked to: then at once, facing out of the
+// nearest surface.
+TEST_F(ShapeWorld, RaysFromInside) {
+  struct Case {
+    const char* what;
+    Vector3 origin;
+    std::uint64_t collider;
+    Vector3 normal;
+  };
+  const Case cases[] = {
+      {"near the box's top", {0.0f, 0.4f, 0.0f}, 1, Vector3::up()},
+      {"near the sphere's side", {0.4f, 1.0f, 10.0f}, 2, Vector3::right()},
+      {"in the capsule's cap", {0.7f, 0.9f, -10.0f}, 3, Vector3{0.2f, -0.1f, 0.0f}.normalized()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(Cast(c.origin, Vector3::down()).has_value());
+    const auto hit = Cast(c.origin, Vector3::down(), true);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.id, c.collider);
+    EXPECT_EQ(hit->distance, 0.0f);
+    EXPECT_NEAR(Vector3::Distance(hit->normal, c.normal), 0.0f, 1e-5f);
+  }
 }
 
 }  // namespace

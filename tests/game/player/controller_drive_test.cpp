@@ -144,8 +144,18 @@ TEST_F(ControllerDriveTest, OverallSpeedCapIsInMetresPerSecond) {
   C(p).maxSpeedLimit = 2.0f;
   Step(30);
   Hold("<Keyboard>/w");
-  RunFor(3.0);
-  EXPECT_NEAR(SpeedKmh(p), 7.2f, 0.3f);
+  RunFor(2.5);
+  // Clamped before each step, the speed swings a little about the cap as the motor pulls.
+  float slowest = 1e9f, fastest = 0.0f;
+  RunUntil(
+      [&] {
+        slowest = std::min(slowest, SpeedKmh(p));
+        fastest = std::max(fastest, SpeedKmh(p));
+        return false;
+      },
+      0.5);
+  EXPECT_NEAR(slowest, 7.2f, 0.4f);
+  EXPECT_NEAR(fastest, 7.2f, 0.4f);
   engine::DestroyImmediate(&p.gameObject());
   Let("<Keyboard>/w");
 

@@ -200,7 +200,7 @@ TEST_F(PresetsFrictionTest, SteepGroundSwapsOnlyTheDefaultAndHighFrictionAboveTh
     const engine::Quaternion rotation = engine::Quaternion::Euler(-c.degrees, 0.0f, 0.0f);
     PlayerRefTenLevels& p = Spawn(rotation * engine::Vector3{0.0f, kRideHeight, 0.0f}, rotation);
     ASSERT_EQ(Friction(p).slope, 45.0f);
-    Step(3);
+    Step(5);  // the wheels reach the ground, then the slope is read
     if (c.thresholdAtMeasured) {
       Friction(p).slope = p.wcController->getCurrentSlope;
       Step();
