@@ -22,7 +22,6 @@ Routine InvokeAfter(Component* owner, std::string method, float seconds, bool re
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::set_name(std::string name) { gameObject_->set_name(std::move(name)); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

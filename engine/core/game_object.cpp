@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name) {
   set_name(std::move(name));
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   t->SetTypeInfoInternal(&TypeOf<Transform>());
   t->serial_ = detail::NextComponentSerial();
   t->awoken_ = true;
@@ -52,6 +53,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component, const TypeInfo& type) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->transform_ = transform_;
   c->SetTypeInfoInternal(&type);
   c->hooks_ = type.hooks;
   c->executionOrder_ = type.executionOrder;

@@ -51,11 +51,13 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vector3 worldPosition) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  Changed(false);
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
   localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
                                       : worldRotation.normalized();
+  Changed(false);
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -98,6 +100,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
     SetRotation(q * rotation());
   } else {
     localRotation_ = (localRotation_ * q).normalized();
+    Changed(false);
   }
 }
 
@@ -122,6 +125,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  Changed(true);
   if (parent != nullptr) {
     parent->children_.push_back(this);
     // A child lives in its parent's scene.
@@ -144,6 +148,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
       localScale_ = s;
     }
+    Changed(true);
   }
   if (go.world_ != nullptr && !go.isTemplate() && !go.isUnderConstruction()) {
     go.world_->NoteStructureChange();

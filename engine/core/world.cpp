@@ -142,6 +142,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       go.transform_->localPosition_ = src.transform_->localPosition_;
       go.transform_->localRotation_ = src.transform_->localRotation_;
       go.transform_->localScale_ = src.transform_->localScale_;
+      go.transform_->Changed(true);
       state.map[&src] = &go;
       state.map[src.transform_] = go.transform_;
       state.created.push_back(&go);

@@ -40,10 +40,13 @@ Collider* ColliderOf(const PartKey& key) { return const_cast<Collider*>(static_c
 
 }  // namespace
 
+// Each slot keeps the change stamps of the transforms it last read (see Transform), so an
+// unchanged transform costs a comparison, not a pose.
 struct PhysicsService::BodySlot {
   Rigidbody* rb = nullptr;
   SimBody* sim = nullptr;
   Pose written;  // the transform's pose when physics last wrote or read it
+  std::uint64_t writtenStamp = 0;  // the transform's pose stamp then
   Pose simPose;  // the body's pose when it was last written to the transform
   int layer = 0;
   bool partsDirty = true;
@@ -57,6 +60,8 @@ struct PhysicsService::ColliderSlot {
   Pose pose;                   // static: world pose; attached: pose under its body's object
   Vector3 scale;
   int layer = 0;
+  std::uint64_t poseStamp = 0;   // of the transform when `pose` was read (up to its body's object)
+  std::uint64_t scaleStamp = 0;  // attached: of the transform's scale when `scale` was read
   bool shapeDirty = true;
 };
 
@@ -65,6 +70,8 @@ struct PhysicsService::WheelSlot {
   bool placed = false;
   BodySlot* body = nullptr;
   SimWheel* sim = nullptr;
+  Pose under;  // the wheel object's pose under its body's object
+  std::uint64_t underStamp = 0;
 };
 
 PhysicsService::PhysicsService(Runtime& runtime) : runtime_(runtime) {
@@ -103,6 +110,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
   auto slot = std::make_unique<BodySlot>();
   slot->rb = &rb;
   slot->written = WorldPose(rb.transform());
+  slot->writtenStamp = rb.transform().PoseStamp();
   slot->layer = rb.gameObject().layer();
   SimBody& sim = sim_.CreateBody(KindOf(rb), slot->written, &rb);
   slot->sim = &sim;
@@ -218,6 +226,7 @@ void PhysicsService::AttachWheel(WheelSlot& slot, BodySlot* body) {
   if (slot.sim != nullptr) sim_.DestroyWheel(*slot.sim);
   slot.sim = nullptr;
   slot.body = body;
+  slot.underStamp = 0;
   if (body != nullptr) slot.sim = &sim_.CreateWheel(*body->sim, {slot.wheel, slot.wheel->instanceId()});
 }
 
@@ -277,6 +286,7 @@ std::optional<PartDesc> PhysicsService::DescribePart(const ColliderSlot& slot, c
 void PhysicsService::RebuildStatic(ColliderSlot& slot) {
   const Transform& t = slot.collider->transform();
   slot.pose = WorldPose(t);
+  slot.poseStamp = t.PoseStamp();
   slot.scale = t.lossyScale();
   slot.layer = slot.collider->gameObject().layer();
   const std::optional<PartDesc> part = DescribePart(slot, {}, slot.scale);
@@ -300,7 +310,9 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
     if (c->body != &body) continue;
     const Transform& t = c->collider->transform();
     c->pose = PoseUnder(root, t);
+    c->poseStamp = t.PoseStamp(&root);
     c->scale = t.lossyScale();
+    c->scaleStamp = t.ScaleStamp();
     c->layer = c->collider->gameObject().layer();
     c->shapeDirty = false;
     if (std::optional<PartDesc> part = DescribePart(*c, c->pose, c->scale)) parts.push_back(std::move(*part));
@@ -359,11 +371,15 @@ void PhysicsService::ResolveTopology() {
 void PhysicsService::SyncFromTransforms() {
   ResolveTopology();
   for (auto& b : bodies_) {
-    const Pose now = WorldPose(b->rb->transform());
-    if (!(now == b->written)) {
-      b->sim->Teleport(now);
-      b->written = now;
-      b->simPose = b->sim->pose();
+    const Transform& t = b->rb->transform();
+    if (const std::uint64_t stamp = t.PoseStamp(); stamp != b->writtenStamp) {
+      b->writtenStamp = stamp;
+      const Pose now = WorldPose(t);
+      if (!(now == b->written)) {
+        b->sim->Teleport(now);
+        b->written = now;
+        b->simPose = b->sim->pose();
+      }
     }
     const int layer = b->rb->gameObject().layer();
     if (layer != b->layer) {
@@ -373,17 +389,25 @@ void PhysicsService::SyncFromTransforms() {
   }
   for (auto& c : colliders_) {
     const Transform& t = c->collider->transform();
-    const Vector3 scale = t.lossyScale();
-    const int layer = c->collider->gameObject().layer();
-    bool changed = !(scale == c->scale) || layer != c->layer;
+    bool changed = c->collider->gameObject().layer() != c->layer;
     if (c->body != nullptr) {
-      changed = changed || !(PoseUnder(c->body->rb->transform(), t) == c->pose);
-    } else if (!changed && c->ownStatic != nullptr) {
-      const Pose now = WorldPose(t);
-      if (!(now == c->pose)) {
-        c->ownStatic->Teleport(now);
-        c->pose = now;
+      const Transform& root = c->body->rb->transform();
+      const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
+      if (pose != c->poseStamp || scale != c->scaleStamp) {
+        changed = changed || !(t.lossyScale() == c->scale) || !(PoseUnder(root, t) == c->pose);
+        c->poseStamp = pose;
+        c->scaleStamp = scale;
       }
+    } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c->poseStamp) {
+      changed = changed || !(t.lossyScale() == c->scale);
+      if (!changed && c->ownStatic != nullptr) {
+        const Pose now = WorldPose(t);
+        if (!(now == c->pose)) {
+          c->ownStatic->Teleport(now);
+          c->pose = now;
+        }
+      }
+      c->poseStamp = stamp;
     }
     if (changed) {
       c->shapeDirty = true;
@@ -405,8 +429,12 @@ void PhysicsService::SyncWheels() {
     s.spring = wc.suspensionSpring_;
     s.forward = wc.forwardFriction_;
     s.sideways = wc.sidewaysFriction_;
-    const Pose under = PoseUnder(w->body->rb->transform(), wc.transform());
-    s.mount = {under.position + under.rotation * wc.center_, under.rotation};
+    const Transform& root = w->body->rb->transform();
+    if (const std::uint64_t stamp = wc.transform().PoseStamp(&root); stamp != w->underStamp || stamp == 0) {
+      w->under = PoseUnder(root, wc.transform());
+      w->underStamp = stamp;
+    }
+    s.mount = {w->under.position + w->under.rotation * wc.center_, w->under.rotation};
     s.groundMask = sim_.CollisionMask(wc.gameObject().layer());
     WheelInput& in = w->sim->input;
     in.motorTorque = wc.motorTorque_;
@@ -434,6 +462,7 @@ void PhysicsService::WriteBack() {
     Transform& t = b->rb->transform();
     t.SetPositionAndRotation(p.position, p.rotation);
     b->written = WorldPose(t);
+    b->writtenStamp = t.PoseStamp();
   }
 }
 

@@ -45,7 +45,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const override;
   void set_name(std::string name) override;
   const std::string& tag() const;
@@ -108,6 +108,7 @@ class Component : public Object {
   friend class Behaviour;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept here so reading it is one load
   std::uint32_t hooks_ = 0;
   std::uint64_t serial_ = 0;
   int executionOrder_ = 0;

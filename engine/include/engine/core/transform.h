@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale relative to the parent, with ordered children.
-// World values are computed from the parent chain on demand.
+// World values are computed from the parent chain on demand; change stamps tell a cache of them
+// (the physics' copy of collider poses) whether it is still fresh.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -9,16 +11,56 @@
 
 namespace engine {
 
+namespace detail {
+// The last change stamp handed out, for every transform of the process: stamps only grow.
+inline std::uint64_t lastTransformStamp = 0;
+}  // namespace detail
+
 class Transform final : public Component {
  public:
+  Transform() { Changed(true); }
+
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed(false);
+  }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Changed(false);
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed(true);
+  }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Changed(false);
+  }
+
+  // Change stamps. Every change of a local value or of the parent takes a new stamp, larger
+  // than any before; a scale or parent change also marks the scale. A world value computed when
+  // the newest stamp up the chain was S is fresh while it still is S.
+  // The newest change of this transform and its ancestors below `stopAt` (an ancestor, or null
+  // for the whole chain): what the pose relative to `stopAt` depends on.
+  std::uint64_t PoseStamp(const Transform* stopAt = nullptr) const {
+    std::uint64_t newest = 0;
+    for (const Transform* t = this; t != nullptr && t != stopAt; t = t->parent_) {
+      newest = t->changeStamp_ > newest ? t->changeStamp_ : newest;
+    }
+    return newest;
+  }
+  // The newest scale or parent change up the whole chain: what lossyScale depends on.
+  std::uint64_t ScaleStamp() const {
+    std::uint64_t newest = 0;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+      newest = t->scaleStamp_ > newest ? t->scaleStamp_ : newest;
+    }
+    return newest;
+  }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -63,11 +105,18 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
 
+  void Changed(bool scale) {
+    changeStamp_ = ++detail::lastTransformStamp;
+    if (scale) scaleStamp_ = changeStamp_;
+  }
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t changeStamp_ = 0;
+  std::uint64_t scaleStamp_ = 0;
 };
 
 }  // namespace engine
