@@ -235,11 +235,24 @@ void SimWorld::Step(float seconds) {
   StepWheels(seconds);
   for (auto& b : bodies_) b->FlushForces(seconds);
   bt_->world.stepSimulation(seconds, 0, seconds);
+  RebuildFixedTree();
   for (auto& b : bodies_) {
     if (b->kind() == BodyKind::Dynamic) b->SyncStandalones();
   }
   CollectContacts();
   ++steps_;
+}
+
+void SimWorld::RebuildFixedTree() {
+  // Bullet's broadphase moves objects that stayed put for two steps into its fixed tree, one
+  // insertion at a time, which leaves the tree lopsided, and every ray walks it. Once a batch
+  // has settled there (a level's static colliders), the tree is built again from the top.
+  constexpr int kBatch = 8;  // objects
+  btDbvt& fixed = bt_->broadphase.m_sets[1];
+  if (fixed.m_leaves < fixedLeavesBuilt_) fixedLeavesBuilt_ = fixed.m_leaves;
+  if (fixed.m_leaves < fixedLeavesBuilt_ + kBatch) return;
+  fixed.optimizeTopDown(kBatch);
+  fixedLeavesBuilt_ = fixed.m_leaves;
 }
 
 void SimWorld::CollectContacts() {

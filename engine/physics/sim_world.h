@@ -74,6 +74,7 @@ class SimWorld {
   void RefilterAll();
   void CollectContacts();
   void StepWheels(float seconds);
+  void RebuildFixedTree();
 
   std::unique_ptr<Bullet> bt_;
   std::vector<std::unique_ptr<SimBody>> bodies_;
@@ -83,6 +84,7 @@ class SimWorld {
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<std::uint32_t, 32> masks_;
   std::uint64_t steps_ = 0;
+  int fixedLeavesBuilt_ = 0;  // objects in the broadphase's fixed tree when it was last built
 };
 
 }  // namespace engine::physics
