@@ -39,6 +39,11 @@ struct Row {
   Vector3 fwd, side;        // rolling and sideways directions on the ground
   Vector3 groundVelocity;   // of the ground at the contact, m/s
   float kUp = 0.0f, kFwd = 0.0f, kSide = 0.0f;  // inverse effective masses along normal, forward, side, 1/kg
+  // Per direction (normal, forward, side): the arm crossed with it, which turns the body's spin
+  // into the contact's speed along it, and the spin a unit impulse along it gives the body.
+  Vector3 armUp, armFwd, armSide;
+  Vector3 spinUp, spinFwd, spinSide;
+  float groundUp = 0.0f, groundFwd = 0.0f, groundSide = 0.0f;  // the ground's speed along each, m/s
   float error = 0.0f;       // metres: extension minus the spring's rest extension
   bool sprung = false;
   float softness = 0.0f, bias = 0.0f;  // soft-constraint terms of the spring and damper
@@ -50,9 +55,13 @@ struct Row {
   float spin = 0.0f;
 };
 
-float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir) {
-  const Vector3 c = Vector3::Cross(arm, dir);
-  return body.inverseMass() + Vector3::Dot(c, invInertia * c);
+// The effective inverse mass along `dir` at the end of `arm`, and the arm's cross product and
+// spin response along it.
+float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir, Vector3& armCross,
+                       Vector3& spin) {
+  armCross = Vector3::Cross(arm, dir);
+  spin = invInertia * armCross;
+  return body.inverseMass() + Vector3::Dot(armCross, spin);
 }
 
 }  // namespace
@@ -175,29 +184,35 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     r.sideGrip = slow ? r.sidePeak : s.sideways.Evaluate(r.sideSlip);
 
     if (dynamic) {
-      r.kUp = InverseMassAlong(body, invInertia, r.arm, r.normal);
-      r.kFwd = InverseMassAlong(body, invInertia, r.arm, r.fwd);
-      r.kSide = InverseMassAlong(body, invInertia, r.arm, r.side);
+      r.kUp = InverseMassAlong(body, invInertia, r.arm, r.normal, r.armUp, r.spinUp);
+      r.kFwd = InverseMassAlong(body, invInertia, r.arm, r.fwd, r.armFwd, r.spinFwd);
+      r.kSide = InverseMassAlong(body, invInertia, r.arm, r.side, r.armSide, r.spinSide);
+      r.groundUp = Vector3::Dot(r.groundVelocity, r.normal);
+      r.groundFwd = Vector3::Dot(r.groundVelocity, r.fwd);
+      r.groundSide = Vector3::Dot(r.groundVelocity, r.side);
     }
     rows.push_back(r);
   }
 
   if (dynamic) {
-    const auto apply = [&](const Row& r, Vector3 dir, float impulse) {
-      const Vector3 j = dir * impulse;
-      motion.velocity += j * body.inverseMass();
-      motion.angularVelocity += invInertia * Vector3::Cross(r.arm, j);
+    // In Jacobian form: the contact's speed along a direction is the body's velocity along it
+    // plus its spin along the arm's cross product, less the ground's; an impulse along it moves
+    // the body's velocity and spin by the precomputed responses.
+    const float inverseMass = body.inverseMass();
+    const auto speedAlong = [&](Vector3 dir, Vector3 armCross, float ground) {
+      return Vector3::Dot(motion.velocity, dir) + Vector3::Dot(motion.angularVelocity, armCross) - ground;
     };
-    const auto contactVelocity = [&](const Row& r) {
-      return motion.velocity + Vector3::Cross(motion.angularVelocity, r.arm) - r.groundVelocity;
+    const auto apply = [&](Vector3 dir, Vector3 spin, float impulse) {
+      motion.velocity += dir * (impulse * inverseMass);
+      motion.angularVelocity += spin * impulse;
     };
     for (int pass = 0; pass < kIterations; ++pass) {
       for (Row& r : rows) {
         if (r.sprung) {
-          const float vn = Vector3::Dot(contactVelocity(r), r.normal);
+          const float vn = speedAlong(r.normal, r.armUp, r.groundUp);
           const float delta = -(vn + r.bias * r.error + r.softness * r.jUp) / (r.kUp + r.softness);
           const float next = std::max(0.0f, r.jUp + delta);  // a suspension only pushes
-          apply(r, r.normal, next - r.jUp);
+          apply(r.normal, r.spinUp, next - r.jUp);
           r.jUp = next;
         }
         // Each direction grips as its curve says at its slip, and together they stay inside
@@ -207,18 +222,18 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
         const float sideUse = sidePeak > 0.0f ? r.jSide / sidePeak : 0.0f;
         const float fwdRoom =
             std::min(r.jUp * r.forwardGrip, fwdPeak * std::sqrt(std::max(0.0f, 1.0f - sideUse * sideUse)));
-        const float vx = Vector3::Dot(contactVelocity(r), r.fwd) - r.jFwd * r.kFwd;
+        const float vx = speedAlong(r.fwd, r.armFwd, r.groundFwd) - r.jFwd * r.kFwd;
         const Rolling roll = SolveRolling(r.freeSpin, vx, r.kFwd, r.radius, r.inertia, r.brake, fwdRoom);
-        apply(r, r.fwd, roll.impulse - r.jFwd);
+        apply(r.fwd, r.spinFwd, roll.impulse - r.jFwd);
         r.jFwd = roll.impulse;
         r.spin = roll.spin;
 
         const float fwdUse = fwdPeak > 0.0f ? r.jFwd / fwdPeak : 0.0f;
         const float sideRoom =
             std::min(r.jUp * r.sideGrip, sidePeak * std::sqrt(std::max(0.0f, 1.0f - fwdUse * fwdUse)));
-        const float vy = Vector3::Dot(contactVelocity(r), r.side);
+        const float vy = speedAlong(r.side, r.armSide, r.groundSide);
         const float next = Mathf::Clamp(r.jSide - vy / r.kSide, -sideRoom, sideRoom);
-        apply(r, r.side, next - r.jSide);
+        apply(r.side, r.spinSide, next - r.jSide);
         r.jSide = next;
       }
     }
