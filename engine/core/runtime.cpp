@@ -44,21 +44,37 @@ Runtime& Runtime::Get() {
 
 int Runtime::AddPhaseCallback(FramePhase phase, std::function<void()> callback) {
   const int id = nextCallbackId_++;
-  callbacks_.push_back({id, phase, std::move(callback)});
+  callbacks_.push_back(std::make_unique<PhaseCallback>(PhaseCallback{id, phase, std::move(callback)}));
   return id;
 }
 
 void Runtime::RemovePhaseCallback(int id) {
-  std::erase_if(callbacks_, [id](const PhaseCallback& c) { return c.id == id; });
+  if (id == 0) return;
+  for (auto it = callbacks_.begin(); it != callbacks_.end(); ++it) {
+    if ((*it)->id != id) continue;
+    if (phasesRunning_ > 0) {
+      (*it)->id = 0;  // it may be the one running: kept alive until the phase ends
+      callbacksRemoved_ = true;
+    } else {
+      callbacks_.erase(it);
+    }
+    return;
+  }
 }
 
 void Runtime::RunPhase(FramePhase phase) {
-  // Snapshot: a callback may add or remove callbacks.
-  std::vector<std::function<void()>> due;
-  for (const auto& c : callbacks_) {
-    if (c.phase == phase) due.push_back(c.callback);
+  // Only those there when the phase began; each looked up again, as a callback may add or
+  // remove callbacks.
+  ++phasesRunning_;
+  const size_t count = callbacks_.size();
+  for (size_t i = 0; i < count; ++i) {
+    PhaseCallback& c = *callbacks_[i];
+    if (c.id != 0 && c.phase == phase) c.callback();
   }
-  for (auto& fn : due) fn();
+  if (--phasesRunning_ == 0 && callbacksRemoved_) {
+    callbacksRemoved_ = false;
+    std::erase_if(callbacks_, [](const std::unique_ptr<PhaseCallback>& c) { return c->id == 0; });
+  }
 }
 
 void Runtime::Frame(float unscaledDeltaSeconds) {

@@ -112,8 +112,10 @@ void InputSystem::QueueSlot(InputDevice& device, int slot, float value) {
 
 void InputSystem::Update() {
   ++updateCount_;
-  // Writes queued from inside a listener below belong to the next frame.
-  std::vector<QueuedWrite> writes;
+  // Writes queued from inside a listener below belong to the next frame. The two queues trade
+  // places, so neither gives its storage up.
+  std::vector<QueuedWrite>& writes = applying_;
+  writes.clear();
   writes.swap(queue_);
   accumulated_.clear();
   for (const QueuedWrite& w : writes) {
@@ -131,7 +133,8 @@ void InputSystem::Update() {
     ApplySlot(*device, w.slot, value);
   }
   // Per-frame amounts that got nothing this frame fall back to zero.
-  std::vector<int> ids;
+  std::vector<int>& ids = deviceIds_;
+  ids.clear();
   for (const InputDevice* device : deviceViews_) ids.push_back(device->deviceId());
   for (int id : ids) {
     InputDevice* device = FindDevice(id);
@@ -149,17 +152,24 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
   if (device.ReadSlot(slot) == value) return;
   device.SetSlot(slot, value);
   const int id = device.deviceId();
-  const auto assets = assets_;
+  // Over the assets there now, kept alive while their listeners run.
+  std::vector<std::shared_ptr<InputActionAsset>>& assets = applyingAssets_;
+  assets.assign(assets_.begin(), assets_.end());
+  const auto release = [&assets] { assets.clear(); };
   for (const auto& asset : assets) {
     for (InputActionMap* map : asset->actionMaps()) {
       if (!map->enabled()) continue;
       for (InputAction* action : map->actions()) {
         // A listener may have removed the device; stop feeding it.
-        if (FindDevice(id) == nullptr) return;
+        if (FindDevice(id) == nullptr) {
+          release();
+          return;
+        }
         if (map->enabled() && action->DependsOn(&device, slot)) action->Evaluate(&device, slot);
       }
     }
   }
+  release();
 }
 
 bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& control) {

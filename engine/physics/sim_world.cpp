@@ -215,17 +215,17 @@ void SimWorld::RefilterAll() {
 }
 
 void SimWorld::StepWheels(float seconds) {
-  std::vector<SimWheel*> group;
-  std::vector<const SimBody*> done;
-  for (const auto& w : wheels_) {
-    const SimBody* body = &w->body();
-    if (std::find(done.begin(), done.end(), body) != done.end()) continue;
-    done.push_back(body);
-    group.clear();
-    for (const auto& other : wheels_) {
-      if (&other->body() == body) group.push_back(other.get());
+  // The wheels of each body together, bodies in the order of their first wheel.
+  for (size_t i = 0; i < wheels_.size(); ++i) {
+    SimBody& body = wheels_[i]->body();
+    bool solved = false;
+    for (size_t k = 0; k < i && !solved; ++k) solved = &wheels_[k]->body() == &body;
+    if (solved) continue;
+    wheelGroup_.clear();
+    for (size_t k = i; k < wheels_.size(); ++k) {
+      if (&wheels_[k]->body() == &body) wheelGroup_.push_back(wheels_[k].get());
     }
-    WheelSolver::Solve(*this, w->body(), group, seconds);
+    wheelSolver_.Solve(*this, body, wheelGroup_, seconds);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "pose.h"
 #include "sim_body.h"
 #include "sim_wheel.h"
+#include "wheel_solver.h"
 
 class btDiscreteDynamicsWorld;
 
@@ -79,6 +80,8 @@ class SimWorld {
   std::unique_ptr<Bullet> bt_;
   std::vector<std::unique_ptr<SimBody>> bodies_;
   std::vector<std::unique_ptr<SimWheel>> wheels_;
+  WheelSolver wheelSolver_;
+  std::vector<SimWheel*> wheelGroup_;  // the wheels of the body being stepped
   ContactTracker tracker_;
   StepReport report_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -30,7 +30,9 @@ float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 float PeakGrip(const WheelFrictionCurve& c) { return std::max(c.extremumValue, c.asymptoteValue) * c.stiffness; }
 
-struct Row {
+}  // namespace
+
+struct WheelSolver::Row {
   SimWheel* wheel = nullptr;
   SimBody* ground = nullptr;
   PartKey collider;
@@ -55,6 +57,8 @@ struct Row {
   float spin = 0.0f;
 };
 
+namespace {
+
 // The effective inverse mass along `dir` at the end of `arm`, and the arm's cross product and
 // spin response along it.
 float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir, Vector3& armCross,
@@ -65,6 +69,9 @@ float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm,
 }
 
 }  // namespace
+
+WheelSolver::WheelSolver() = default;
+WheelSolver::~WheelSolver() = default;
 
 float WheelSolver::Brake(float spin, float brakeImpulse, float inertia) {
   if (std::fabs(spin) * inertia <= brakeImpulse) return 0.0f;
@@ -104,8 +111,8 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
   const Vector3 com = body.worldCenterOfMass();
   const Mat3 invInertia = body.InverseInertiaWorld();
   SimBody::Motion motion = body.PredictFreeMotion(step);
-  std::vector<Row> rows;
-  rows.reserve(wheels.size());
+  std::vector<Row>& rows = rows_;
+  rows.clear();
 
   for (SimWheel* w : wheels) {
     WheelSettings& s = w->settings;

@@ -12,7 +12,12 @@ class SimWorld;
 
 class WheelSolver {
  public:
-  static void Solve(SimWorld& world, SimBody& body, const std::vector<SimWheel*>& wheels, float step);
+  WheelSolver();
+  ~WheelSolver();
+  WheelSolver(const WheelSolver&) = delete;
+  WheelSolver& operator=(const WheelSolver&) = delete;
+
+  void Solve(SimWorld& world, SimBody& body, const std::vector<SimWheel*>& wheels, float step);
 
   // The rolling block of one wheel, exposed for tests. Given the wheel's free spin (motor and
   // axle friction applied), the contact's speed along the rolling direction before this
@@ -27,6 +32,10 @@ class WheelSolver {
                               float brakeImpulse, float tyreLimit);
   // Spin after a brake impulse that stops but never reverses the wheel.
   static float Brake(float spin, float brakeImpulse, float inertia);
+
+ private:
+  struct Row;
+  std::vector<Row> rows_;  // one per grounded wheel, kept so a step allocates nothing
 };
 
 }  // namespace engine::physics

@@ -1,6 +1,6 @@
 #pragma once
 // The chair's four wheel colliders (WC) and the four visible wheels that follow them (WT).
-#include <vector>
+#include <array>
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -13,8 +13,9 @@ struct WC {
   engine::Ref<engine::WheelCollider> wheelRL;
   engine::Ref<engine::WheelCollider> wheelRR;
 
-  // A new list of the four, in the order FL, FR, RL, RR (a missing one reads null).
-  std::vector<engine::WheelCollider*> GetWheelsList() const {
+  // A new list of the four, in the order FL, FR, RL, RR (a missing one reads null); fixed in
+  // size, so the controller's steps allocate nothing.
+  std::array<engine::WheelCollider*, 4> GetWheelsList() const {
     return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
   }
 

@@ -90,7 +90,9 @@ class Runtime {
     return nullptr;
   }
 
-  // Callbacks run in the order added within their phase. Returns an id for removal.
+  // Callbacks run in the order added within their phase. Returns an id for removal. One added
+  // while its phase runs waits for the next pass; one removed while its phase runs is not
+  // called again.
   int AddPhaseCallback(FramePhase phase, std::function<void()> callback);
   void RemovePhaseCallback(int id);
 
@@ -113,12 +115,15 @@ class Runtime {
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
   struct PhaseCallback {
-    int id;
+    int id;  // 0 once removed while a phase runs; dropped when none runs
     FramePhase phase;
     std::function<void()> callback;
   };
-  std::vector<PhaseCallback> callbacks_;
+  // Each callback in a block of its own, so adding one while another runs moves neither.
+  std::vector<std::unique_ptr<PhaseCallback>> callbacks_;
   int nextCallbackId_ = 1;
+  int phasesRunning_ = 0;
+  bool callbacksRemoved_ = false;
   AssetLoader* assetLoader_ = nullptr;
   Runtime* previous_ = nullptr;
   bool quitCalled_ = false;

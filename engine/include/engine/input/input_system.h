@@ -96,6 +96,10 @@ class InputSystem {
   std::vector<InputDevice*> deviceViews_;
   std::vector<std::shared_ptr<InputActionAsset>> assets_;
   std::vector<QueuedWrite> queue_;
+  // Scratch of Update and ApplySlot, kept so a frame allocates nothing.
+  std::vector<QueuedWrite> applying_;
+  std::vector<int> deviceIds_;
+  std::vector<std::shared_ptr<InputActionAsset>> applyingAssets_;
   // Accumulating slots written in the current sample, as (device id, slot).
   std::vector<std::pair<int, int>> accumulated_;
   std::uint64_t updateCount_ = 0;
