@@ -76,12 +76,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
   return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
-Quaternion Quaternion::Normalize(Quaternion q) {
-  const float m = std::sqrt(Dot(q, q));
-  if (m < 1e-12f) return identity();
-  return {q.x / m, q.y / m, q.z / m, q.w / m};
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   const float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
@@ -141,13 +135,6 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
   degrees = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
   const float s = std::sqrt(Mathf::Max(0.0f, 1.0f - q.w * q.w));
   axis = s < 1e-6f ? Vector3::right() : Vector3{q.x / s, q.y / s, q.z / s};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = v + 2w(q x v) + 2 q x (q x v)
-  const Vector3 q{x, y, z};
-  const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-  return v + t * w + Vector3::Cross(q, t);
 }
 
 }  // namespace engine

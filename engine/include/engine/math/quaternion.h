@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -24,7 +26,12 @@ struct Quaternion {
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
   static Quaternion FromToRotation(Vector3 from, Vector3 to);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-  static Quaternion Normalize(Quaternion q);
+  // Inline, with the product below: the physics and the transforms use them in every step.
+  static Quaternion Normalize(Quaternion q) {
+    const float m = std::sqrt(Dot(q, q));
+    if (m < 1e-12f) return identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+  }
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle between two rotations, in degrees.
   static float Angle(Quaternion a, Quaternion b);
@@ -43,7 +50,12 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  Vector3 operator*(Vector3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    const Vector3 q{x, y, z};
+    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+  }
   constexpr bool operator==(const Quaternion&) const = default;
 };
 
