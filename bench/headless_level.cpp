@@ -2,6 +2,9 @@
 // them, on one core:
 //  - BM_HeadlessLevel: the whole level from the lobby's play button to the finish, start-up of
 //    the game included; `sim_per_wall` is simulated seconds per wall second (goal: 1000).
+//  - BM_LevelFirstFrame: start-up, from nothing to the first frame of level 4 with the chair in
+//    it: the game started (the main menu loaded), the lobby's play button, the level loaded
+//    (budget: 15 ms).
 //  - BM_LevelFrameAgainstBareBullet: one frame of a level being driven, at a frame time of one
 //    physics step, against two bare Bullet worlds built from the level (bare_level_worlds.h):
 //    the chair dropped on the course, and the fair yardstick that does the game's physics work
@@ -55,6 +58,26 @@ void BM_HeadlessLevel(benchmark::State& state) {
   }
   state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["sim_per_wall"] = simulated / wall;
+}
+
+void BM_LevelFirstFrame(benchmark::State& state) {
+  int frames = 0;
+  for (auto _ : state) {
+    auto game = std::make_unique<Game>();
+    wheelchair::PlayRunner runner(*game->session, LevelPlan(4, 1.0f / 60.0f), nullptr);
+    if (!runner.Start()) state.SkipWithError("the level does not start");
+    for (frames = 0; PlayerRefTenLevels::instance.get() == nullptr; ++frames) {
+      if (!runner.Step()) {
+        state.SkipWithError("the level ended before its first frame");
+        break;
+      }
+    }
+    state.PauseTiming();
+    runner.Finish();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;  // frames stepped until the chair is in the level
 }
 
 // --- one frame against bare Bullet ------------------------------------------------------------
@@ -130,6 +153,7 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   state.counters["allocs_per_frame"] = f.allocationsPerFrame;
 }
 
+BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // About 30 s of the level's 47 s of driving.
 BENCHMARK(BM_LevelFrameAgainstBareBullet)->Iterations(1500)->Unit(benchmark::kMicrosecond);

@@ -138,10 +138,20 @@ class ClosestRay final : public btBroadphaseRayCallback {
   const btCollisionObject* object_ = nullptr;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms, sized for our scenes. Its defaults
+// (4096 of each) write megabytes at every world's creation, where the challenge's levels peak
+// at 5 manifolds and 9 algorithms; past these, Bullet takes what it needs from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 struct SimWorld::Bullet {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
