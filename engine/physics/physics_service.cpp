@@ -370,6 +370,8 @@ void PhysicsService::ResolveTopology() {
 
 void PhysicsService::SyncFromTransforms() {
   ResolveTopology();
+  // Nothing moved, turned, scaled or changed layer since the last look: nothing to read.
+  if (syncedStamp_ == detail::lastChangeStamp) return;
   for (auto& b : bodies_) {
     const Transform& t = b->rb->transform();
     if (const std::uint64_t stamp = t.PoseStamp(); stamp != b->writtenStamp) {
@@ -415,6 +417,7 @@ void PhysicsService::SyncFromTransforms() {
     }
   }
   ResolveTopology();
+  syncedStamp_ = detail::lastChangeStamp;
 }
 
 void PhysicsService::SyncWheels() {
@@ -455,6 +458,9 @@ void PhysicsService::Step() {
 }
 
 void PhysicsService::WriteBack() {
+  // What the bodies write here is known: when nothing else changed since the last look, the
+  // next one has nothing to read.
+  const bool inStep = syncedStamp_ == detail::lastChangeStamp;
   for (auto& b : bodies_) {
     const Pose p = b->sim->pose();
     if (p == b->simPose) continue;  // asleep, or kinematic and not moved
@@ -464,6 +470,7 @@ void PhysicsService::WriteBack() {
     b->written = WorldPose(t);
     b->writtenStamp = t.PoseStamp();
   }
+  if (inStep) syncedStamp_ = detail::lastChangeStamp;
 }
 
 namespace {

@@ -90,6 +90,7 @@ class PhysicsService final : public RuntimeService {
   bool topologyDirty_ = false;
   bool shapesDirty_ = false;
   bool partsDirty_ = false;
+  std::uint64_t syncedStamp_ = 0;  // the newest change stamp when transforms were last read
 };
 
 }  // namespace engine::physics

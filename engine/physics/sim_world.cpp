@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "bullet_convert.h"
 #include "object_tags.h"
@@ -61,26 +62,29 @@ class ClosestRay final : public btBroadphaseRayCallback {
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const SimBody* body = BodyOf(o);
-    if (body == nullptr || body == query_.ignoreBody) return true;
-    if ((FlagsOf(o) & tags::kTrigger) != 0 && !query_.hitTriggers) return true;
-    const int tagged = o->getUserIndex();
+    Consider(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+
+  void Consider(const btCollisionObject& o) {
+    const SimBody* body = BodyOf(&o);
+    if (body == nullptr || body == query_.ignoreBody) return;
+    if ((FlagsOf(&o) & tags::kTrigger) != 0 && !query_.hitTriggers) return;
+    const int tagged = o.getUserIndex();
     if (tagged >= 0) {
-      if (Masked(LayerOf(o))) return true;
-      Test(*o, *o->getCollisionShape(), o->getWorldTransform(), body->parts()[static_cast<size_t>(tagged)]);
-      return true;
+      if (Masked(LayerOf(&o))) return;
+      Test(o, *o.getCollisionShape(), o.getWorldTransform(), body->parts()[static_cast<size_t>(tagged)]);
+      return;
     }
     // A compound of a moving body's solids, on one or more layers: skipped whole when the mask
     // excludes all of them, else child by child.
     const btCompoundShape* compound = body->compound();
-    if (compound == nullptr || (body->compoundLayers() & query_.layerMask) == 0) return true;
+    if (compound == nullptr || (body->compoundLayers() & query_.layerMask) == 0) return;
     for (int c = 0; c < compound->getNumChildShapes(); ++c) {
       const PartDesc& part = body->ChildPart(c);
       if (Masked(part.layer)) continue;
-      Test(*o, *compound->getChildShape(c), o->getWorldTransform() * compound->getChildTransform(c), part);
+      Test(o, *compound->getChildShape(c), o.getWorldTransform() * compound->getChildTransform(c), part);
     }
-    return true;
   }
 
   const PartDesc* part() const { return part_; }
@@ -321,21 +325,23 @@ void SimWorld::CollectContacts() {
   });
 }
 
-std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
-  const Vector3 dir = query.direction.normalized();
-  if (dir == Vector3{} || !(query.maxDistance > 0.0f)) return std::nullopt;
+bool SimWorld::RaySegment(const RayQuery& query, Vector3& dir, float& length) const {
+  dir = query.direction.normalized();
+  if (dir == Vector3{} || !(query.maxDistance > 0.0f)) return false;
   // Rays are cast as segments: clip an endless ray where it leaves the world's bounds, so the
   // hit fraction keeps its precision.
   btVector3 lo, hi;
   bt_->broadphase.getBroadphaseAabb(lo, hi);
-  if (lo.x() > hi.x()) return std::nullopt;
+  if (lo.x() > hi.x()) return false;
   const Vector3 centre = FromBt((lo + hi) * 0.5f);
   const float reach = Vector3::Distance(query.origin, centre) + FromBt(hi - lo).magnitude() * 0.5f + 1.0f;
-  const float length = std::min(query.maxDistance, reach);
+  length = std::min(query.maxDistance, reach);
+  return true;
+}
 
-  const btVector3 from = ToBt(query.origin), to = ToBt(query.origin + dir * length);
-  ClosestRay ray(query, from, to);
-  bt_->broadphase.rayTest(from, to, ray);
+namespace {
+
+std::optional<RayHit> HitOf(const RayQuery& query, Vector3 dir, float length, const ClosestRay& ray) {
   if (ray.part() == nullptr) return std::nullopt;
   RayHit hit;
   hit.distance = ray.fraction() * length;
@@ -344,6 +350,56 @@ std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
   hit.collider = ray.part()->key;
   hit.body = const_cast<SimBody*>(BodyOf(ray.object()));
   return hit;
+}
+
+}  // namespace
+
+std::optional<RayHit> SimWorld::Raycast(const RayQuery& query) const {
+  Vector3 dir;
+  float length = 0.0f;
+  if (!RaySegment(query, dir, length)) return std::nullopt;
+  const btVector3 from = ToBt(query.origin), to = ToBt(query.origin + dir * length);
+  ClosestRay ray(query, from, to);
+  bt_->broadphase.rayTest(from, to, ray);
+  return HitOf(query, dir, length, ray);
+}
+
+void SimWorld::RaycastNear(std::span<const RayQuery> queries, std::span<std::optional<RayHit>> hits) const {
+  // One broadphase query for the box around every segment finds what any of them can hit.
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  bool any = false;
+  for (const RayQuery& query : queries) {
+    Vector3 dir;
+    float length = 0.0f;
+    if (!RaySegment(query, dir, length)) continue;
+    any = true;
+    for (const btVector3& end : {ToBt(query.origin), ToBt(query.origin + dir * length)}) {
+      lo.setMin(end);
+      hi.setMax(end);
+    }
+  }
+  nearby_.clear();
+  if (any) {
+    struct Collect final : btBroadphaseAabbCallback {
+      std::vector<const btCollisionObject*>* out = nullptr;
+      bool process(const btBroadphaseProxy* proxy) override {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+      }
+    } collect;
+    collect.out = &nearby_;
+    bt_->broadphase.aabbTest(lo, hi, collect);
+  }
+  for (size_t i = 0; i < queries.size(); ++i) {
+    const RayQuery& query = queries[i];
+    Vector3 dir;
+    float length = 0.0f;
+    hits[i].reset();
+    if (!RaySegment(query, dir, length)) continue;
+    ClosestRay ray(query, ToBt(query.origin), ToBt(query.origin + dir * length));
+    for (const btCollisionObject* o : nearby_) ray.Consider(*o);
+    hits[i] = HitOf(query, dir, length, ray);
+  }
 }
 
 }  // namespace engine::physics

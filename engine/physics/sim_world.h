@@ -6,38 +6,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "contact_tracker.h"
 #include "pose.h"
+#include "ray_query.h"
 #include "sim_body.h"
 #include "sim_wheel.h"
 #include "wheel_solver.h"
 
+class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
 namespace engine::physics {
-
-struct RayHit {
-  Vector3 point;   // world, metres
-  Vector3 normal;  // unit, facing the ray's origin
-  float distance = 0.0f;
-  PartKey collider;
-  SimBody* body = nullptr;
-};
-
-struct RayQuery {
-  Vector3 origin;
-  Vector3 direction;  // need not be unit
-  float maxDistance = 1e30f;
-  std::uint32_t layerMask = ~0u;
-  bool hitTriggers = true;
-  const SimBody* ignoreBody = nullptr;  // its colliders are not hit
-  // A ray that starts inside a box, sphere or capsule hits it at its origin, facing out of the
-  // nearest surface (a wheel sunk into the ground is fully compressed against it); otherwise
-  // such a collider is not hit.
-  bool startInsideHits = false;
-};
 
 class SimWorld {
  public:
@@ -64,6 +46,9 @@ class SimWorld {
   std::uint64_t stepCount() const { return steps_; }
 
   std::optional<RayHit> Raycast(const RayQuery& query) const;
+  // Rays that lie close together (a body's wheels): the same hits as a Raycast each, from one
+  // broadphase query of the box around them all. `hits` holds one entry per query.
+  void RaycastNear(std::span<const RayQuery> queries, std::span<std::optional<RayHit>> hits) const;
 
  private:
   friend class SimBody;
@@ -76,6 +61,9 @@ class SimWorld {
   void CollectContacts();
   void StepWheels(float seconds);
   void RebuildFixedTree();
+  // The ray's unit direction and length, its endless form clipped to the world; false for
+  // no ray at all.
+  bool RaySegment(const RayQuery& query, Vector3& dir, float& length) const;
 
   std::unique_ptr<Bullet> bt_;
   std::vector<std::unique_ptr<SimBody>> bodies_;
@@ -88,6 +76,7 @@ class SimWorld {
   std::array<std::uint32_t, 32> masks_;
   std::uint64_t steps_ = 0;
   int fixedLeavesBuilt_ = 0;  // objects in the broadphase's fixed tree when it was last built
+  mutable std::vector<const btCollisionObject*> nearby_;  // scratch of RaycastNear
 };
 
 }  // namespace engine::physics

@@ -114,8 +114,13 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
   std::vector<Row>& rows = rows_;
   rows.clear();
 
-  for (SimWheel* w : wheels) {
-    WheelSettings& s = w->settings;
+  // Every wheel's suspension ray, cast together.
+  mounts_.resize(wheels.size());
+  rays_.resize(wheels.size());
+  hits_.resize(wheels.size());
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    SimWheel* w = wheels[i];
+    const WheelSettings& s = w->settings;
     const float radius = std::max(s.radius, kMinRadius);
     const float target = std::max(0.0f, s.suspensionDistance);
     if (w->travel_ < 0.0f || target <= w->travel_) {
@@ -123,22 +128,29 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     } else {
       w->travel_ = std::min(target, w->travel_ + kTravelGrowthRate * step);
     }
-    const float inertia = 0.5f * std::max(s.mass, kMinWheelMass) * radius * radius;
-    const float brake = std::max(0.0f, w->input.brakeTorque) * step;
-    const float freeSpin = (w->spin_ + w->input.motorTorque * step / inertia) /
-                           (1.0f + std::max(0.0f, s.dampingRate) * step / inertia);
-
-    const Pose mount = origin * s.mount;
-    const Vector3 up = mount.rotation * Vector3::up();
-    RayQuery ray;
+    const Pose& mount = mounts_[i] = origin * s.mount;
+    RayQuery& ray = rays_[i];
+    ray = {};
     ray.origin = mount.position;
-    ray.direction = -up;
+    ray.direction = -(mount.rotation * Vector3::up());
     ray.maxDistance = w->travel_ + radius;
     ray.layerMask = s.groundMask;
     ray.hitTriggers = false;
     ray.ignoreBody = &body;
     ray.startInsideHits = true;
-    const std::optional<RayHit> hit = world.Raycast(ray);
+  }
+  world.RaycastNear(rays_, hits_);
+
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    SimWheel* w = wheels[i];
+    WheelSettings& s = w->settings;
+    const float radius = std::max(s.radius, kMinRadius);
+    const float inertia = 0.5f * std::max(s.mass, kMinWheelMass) * radius * radius;
+    const float brake = std::max(0.0f, w->input.brakeTorque) * step;
+    const float freeSpin = (w->spin_ + w->input.motorTorque * step / inertia) /
+                           (1.0f + std::max(0.0f, s.dampingRate) * step / inertia);
+    const Pose& mount = mounts_[i];
+    const std::optional<RayHit>& hit = hits_[i];
     w->grounded_ = hit.has_value();
     if (!hit) {
       w->extension_ = w->travel_;

@@ -2,7 +2,11 @@
 // Steps the wheels of one body before the world step: suspension rays, then a small
 // sequential-impulse solve of suspension, tyre and wheel spin against the body's predicted
 // end-of-step motion, then the result as forces on the body (and on a dynamic ground).
+#include <optional>
 #include <vector>
+
+#include "pose.h"
+#include "ray_query.h"
 
 namespace engine::physics {
 
@@ -35,7 +39,12 @@ class WheelSolver {
 
  private:
   struct Row;
-  std::vector<Row> rows_;  // one per grounded wheel, kept so a step allocates nothing
+  // Kept so a step allocates nothing: one row per grounded wheel; a mount pose, a ray and its
+  // hit per wheel.
+  std::vector<Row> rows_;
+  std::vector<Pose> mounts_;
+  std::vector<RayQuery> rays_;
+  std::vector<std::optional<RayHit>> hits_;
 };
 
 }  // namespace engine::physics

@@ -2,6 +2,7 @@
 // exact hits on boxes, spheres and capsules.
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "sim_fixture.h"
 
@@ -76,6 +77,38 @@ TEST_F(RayWorld, HitPointNormalAndDistance) {
   EXPECT_EQ(hit->body, crate);
 }
 
+
+// Rays cast together find what each finds alone: masks, triggers, the ignored body, the
+// maximum distance and a ray that misses all hold per ray.
+TEST_F(RayWorld, RaysCastTogetherHitAsEachAlone) {
+  Simulate(w, 3 * kStep);  // the static bodies settle in the broadphase's fixed tree
+  std::vector<RayQuery> rays;
+  for (const float x : {0.0f, 0.3f, 3.0f}) {
+    for (const std::uint32_t mask : {~0u, ~(1u << 7), 1u << 0}) {
+      RayQuery q;
+      q.origin = {x, 10.0f, 0.1f};
+      q.direction = Vector3::down();
+      q.layerMask = mask;
+      q.hitTriggers = mask != 1u << 0;
+      rays.push_back(q);
+    }
+  }
+  rays[1].ignoreBody = crate;
+  rays[2].maxDistance = 8.5f;
+  rays[4].direction = Vector3::up();
+  std::vector<std::optional<RayHit>> hits(rays.size());
+  w.RaycastNear(rays, hits);
+  for (size_t i = 0; i < rays.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto alone = w.Raycast(rays[i]);
+    ASSERT_EQ(hits[i].has_value(), alone.has_value());
+    if (!alone) continue;
+    EXPECT_EQ(hits[i]->collider.id, alone->collider.id);
+    EXPECT_EQ(hits[i]->distance, alone->distance);
+    EXPECT_EQ(hits[i]->body, alone->body);
+  }
+  EXPECT_FALSE(hits[4].has_value());
+}
 
 // A box turned 30 degrees about Y, a sphere and a capsule lying along X, apart from each other.
 struct ShapeWorld : testing::Test {

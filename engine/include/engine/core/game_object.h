@@ -25,7 +25,10 @@ class GameObject final : public Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer < 0 || layer > 31 ? 0 : layer; }
+  void set_layer(int layer) {
+    layer_ = layer < 0 || layer > 31 ? 0 : layer;
+    ++detail::lastChangeStamp;
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

@@ -12,8 +12,9 @@
 namespace engine {
 
 namespace detail {
-// The last change stamp handed out, for every transform of the process: stamps only grow.
-inline std::uint64_t lastTransformStamp = 0;
+// The last change stamp handed out, for every transform of the process (and every change of an
+// object's layer, which colliders depend on too): stamps only grow.
+inline std::uint64_t lastChangeStamp = 0;
 }  // namespace detail
 
 class Transform final : public Component {
@@ -106,7 +107,7 @@ class Transform final : public Component {
   friend class World;
 
   void Changed(bool scale) {
-    changeStamp_ = ++detail::lastTransformStamp;
+    changeStamp_ = ++detail::lastChangeStamp;
     if (scale) scaleStamp_ = changeStamp_;
   }
 
