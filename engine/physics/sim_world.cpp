@@ -328,8 +328,13 @@ void SimWorld::CollectContacts() {
 bool SimWorld::RaySegment(const RayQuery& query, Vector3& dir, float& length) const {
   dir = query.direction.normalized();
   if (dir == Vector3{} || !(query.maxDistance > 0.0f)) return false;
-  // Rays are cast as segments: clip an endless ray where it leaves the world's bounds, so the
-  // hit fraction keeps its precision.
+  // Rays are cast as segments: clip a very long ray where it leaves the world's bounds, so the
+  // hit fraction keeps its precision (a float fraction of 1 km is good to a tenth of a millimetre).
+  constexpr float kUnclipped = 1000.0f;  // metres
+  if (query.maxDistance <= kUnclipped) {
+    length = query.maxDistance;
+    return true;
+  }
   btVector3 lo, hi;
   bt_->broadphase.getBroadphaseAabb(lo, hi);
   if (lo.x() > hi.x()) return false;

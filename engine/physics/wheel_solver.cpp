@@ -21,8 +21,11 @@ constexpr float kSlipSpeedFloor = 1.0f;
 // Below this speed over the ground, with the rim turning no faster, the tyre holds with its
 // peak grip (m/s): a braked wheel stands still on a slope instead of creeping.
 constexpr float kHoldSpeed = 0.1f;
-// Passes over a body's wheels per step; each pass refines every wheel against the others.
+// Passes over a body's wheels per step; each pass refines every wheel against the others. The
+// passes stop early once none moves any impulse by more than kConverged (N s: a twentieth of a
+// newton over a step).
 constexpr int kIterations = 12;
+constexpr float kConverged = 1e-3f;
 constexpr float kMinRadius = 0.01f;    // metres
 constexpr float kMinWheelMass = 0.01f;  // kilograms
 
@@ -226,7 +229,9 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
       motion.angularVelocity += spin * impulse;
     };
     for (int pass = 0; pass < kIterations; ++pass) {
+      float moved = 0.0f;  // the largest change of an impulse in this pass, N s
       for (Row& r : rows) {
+        const float up = r.jUp, fwd = r.jFwd, side = r.jSide;
         if (r.sprung) {
           const float vn = speedAlong(r.normal, r.armUp, r.groundUp);
           const float delta = -(vn + r.bias * r.error + r.softness * r.jUp) / (r.kUp + r.softness);
@@ -254,7 +259,9 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
         const float next = Mathf::Clamp(r.jSide - vy / r.kSide, -sideRoom, sideRoom);
         apply(r.side, r.spinSide, next - r.jSide);
         r.jSide = next;
+        moved = std::max({moved, std::fabs(r.jUp - up), std::fabs(r.jFwd - fwd), std::fabs(r.jSide - side)});
       }
+      if (moved <= kConverged) break;
     }
   } else {
     for (Row& r : rows) r.spin = Brake(r.freeSpin, r.brake, r.inertia);
