@@ -48,7 +48,7 @@ std::vector<float>& AudioService::GroupVolumes(const AudioMixer& mixer) {
 
 void AudioService::Render(float* out, int frames, int sampleRate, int channels) {
   if (frames <= 0 || channels <= 0) return;
-  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
+  if (out != nullptr) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
   // A source may be destroyed between frames; its Ref then reads empty and is dropped here.
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
   for (AudioSource* source : sources()) source->MixInto(out, frames, sampleRate, channels);

@@ -99,11 +99,16 @@ void AudioSource::MixInto(float* out, int frames, int sampleRate, int channels) 
   if (paused_ || frames <= 0) return;
   float gain = mute_ ? 0.0f : volume_;
   if (const AudioMixerGroup* group = output_.get()) gain *= group->audioMixer().GroupGain(*group);
+  // No output: the voices only move on.
+  const auto play = [&](const AudioClip& clip, double& position, double step, bool loop, float voiceGain) {
+    return out != nullptr ? MixVoice(clip, position, step, loop, voiceGain, out, frames, channels)
+                          : AdvanceVoice(clip, position, step, loop, frames);
+  };
 
   if (playing_) {
     const AudioClip* c = clip_.get();
     const double step = c != nullptr ? static_cast<double>(pitch_) * c->frequency() / sampleRate : 0.0;
-    if (c == nullptr || !MixVoice(*c, position_, step, loop_, gain, out, frames, channels)) {
+    if (c == nullptr || !play(*c, position_, step, loop_, gain)) {
       playing_ = false;
       position_ = 0.0;
     }
@@ -111,7 +116,7 @@ void AudioSource::MixInto(float* out, int frames, int sampleRate, int channels) 
   for (OneShot& shot : oneShots_) {
     const AudioClip* c = shot.clip.get();
     const double step = c != nullptr ? static_cast<double>(pitch_) * c->frequency() / sampleRate : 0.0;
-    if (c == nullptr || !MixVoice(*c, shot.position, step, false, gain * shot.volumeScale, out, frames, channels)) {
+    if (c == nullptr || !play(*c, shot.position, step, false, gain * shot.volumeScale)) {
       shot.clip.Reset();  // finished
     }
   }

@@ -28,6 +28,12 @@ void NullAudioBackend::Advance(AudioService& service, double seconds) {
   pendingFrames_ -= whole;
   const auto frames = static_cast<int>(whole);
   if (frames <= 0) return;
+  if (outputLimit_ == 0) {
+    // Nobody keeps the sound: the voices move on without being mixed.
+    service.Render(nullptr, frames, sampleRate_, channels_);
+    framesMixed_ += static_cast<unsigned long long>(frames);
+    return;
+  }
   block_.assign(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels_), 0.0f);
   service.Render(block_.data(), frames, sampleRate_, channels_);
   framesMixed_ += static_cast<unsigned long long>(frames);

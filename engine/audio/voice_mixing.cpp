@@ -26,6 +26,22 @@ double Wrap(double position, double end) {
 
 }  // namespace
 
+bool AdvanceVoice(const AudioClip& clip, double& position, double step, bool loop, int frames) {
+  const long length = clip.samples();
+  if (length <= 0) return false;
+  const double end = static_cast<double>(length);
+  if (position < 0.0 || position >= end) {
+    if (!loop) return false;
+    position = Wrap(position, end);
+  }
+  position += step * static_cast<double>(frames);
+  if (position >= end || position < 0.0) {
+    if (!loop) return false;
+    position = Wrap(position, end);
+  }
+  return true;
+}
+
 bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain, float* out, int frames,
               int channels) {
   const long length = clip.samples();

@@ -12,4 +12,8 @@ namespace engine::audio {
 bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain, float* out, int frames,
               int channels);
 
+// Moves a voice on by `frames` output frames without mixing it: where MixVoice would leave it,
+// to rounding (the steps are added at once). Returns what MixVoice would.
+bool AdvanceVoice(const AudioClip& clip, double& position, double step, bool loop, int frames);
+
 }  // namespace engine::audio

@@ -86,7 +86,10 @@ std::optional<std::string> GameSession::Start() {
     runtime_->Service<engine::ads::AdsService>().SetProvider(
         std::make_unique<engine::ads::HouseAdsProvider>(*houseAds, options));
   }
-  runtime_->Service<engine::audio::AudioService>().SetContentRoot(settings_.contentFolder);
+  engine::audio::AudioService& audio = runtime_->Service<engine::audio::AudioService>();
+  audio.SetContentRoot(settings_.contentFolder);
+  // Headless, nobody hears the game: its sources play on, unmixed.
+  if (engine::audio::NullAudioBackend* output = audio.nullBackend()) output->SetOutputLimit(0);
   input().AddVirtualDevices();
 
   auto errors = std::make_shared<FirstErrorSink>();

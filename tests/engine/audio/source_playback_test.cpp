@@ -79,26 +79,36 @@ TEST_F(SourcePlaybackTest, PlaybackFollowsRealTimeAtTimeScaleZeroAndPauseFreezes
   EXPECT_EQ(LastFrame().first, 1.0f);
 }
 
+// Mixed into kept output or, with nothing kept (a headless run), only advanced: the clips end
+// and wrap alike.
 TEST_F(SourcePlaybackTest, ClipEndsOrLoopsAndPitchAndSampleRateSetTheSpeed) {
   auto shortClip = AudioClip::Constant("Short", 1.0f, 0.5f, 24000);  // half a second at half the output rate
-  auto& once = audio_test::NewSource("Once");
-  once.set_clip(shortClip.get());
-  once.Play();
-  auto& looped = audio_test::NewSource("Looped");
-  looped.set_clip(shortClip.get());
-  looped.set_loop(true);
-  looped.set_pitch(2.0f);
-  looped.Play();
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "mixed" : "advanced only");
+    backend().SetOutputLimit(kept ? 48000 : 0);
+    backend().ClearOutput();
+    auto& once = audio_test::NewSource("Once");
+    once.set_clip(shortClip.get());
+    once.Play();
+    auto& looped = audio_test::NewSource("Looped");
+    looped.set_clip(shortClip.get());
+    looped.set_loop(true);
+    looped.set_pitch(2.0f);
+    looped.Play();
 
-  Step(15);  // 0.25 s
-  EXPECT_TRUE(once.isPlaying());
-  EXPECT_NEAR(once.time(), 0.25f, 1e-4f);
-  EXPECT_NEAR(looped.time(), 0.0f, 1e-4f);  // twice as fast: wrapped exactly once
-  Step(30);  // 0.75 s
-  EXPECT_FALSE(once.isPlaying());
-  EXPECT_EQ(once.time(), 0.0f);
-  EXPECT_TRUE(looped.isPlaying());
-  EXPECT_NEAR(looped.time(), 0.0f, 1e-4f);
+    Step(15);  // 0.25 s
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_NEAR(once.time(), 0.25f, 1e-4f);
+    EXPECT_NEAR(looped.time(), 0.0f, 1e-4f);  // twice as fast: wrapped exactly once
+    Step(30);  // 0.75 s
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_EQ(once.time(), 0.0f);
+    EXPECT_TRUE(looped.isPlaying());
+    EXPECT_NEAR(looped.time(), 0.0f, 1e-4f);
+    EXPECT_EQ(backend().keptFrames() > 0, kept);
+    engine::DestroyImmediate(&once.gameObject());
+    engine::DestroyImmediate(&looped.gameObject());
+  }
 }
 
 TEST_F(SourcePlaybackTest, PlayStartsAtASetPositionWhenStoppedAndRestartsWhenPlaying) {

@@ -35,8 +35,10 @@ class NullAudioBackend final : public AudioBackend {
   float Sample(std::size_t frame, int channel) const { return output_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)]; }
   void ClearOutput() { output_.clear(); }
   std::size_t outputLimit() const { return outputLimit_; }
+  // A limit of 0 keeps nothing and so mixes nothing: playback still advances with the clock,
+  // as in a headless run that nobody hears.
   void SetOutputLimit(std::size_t frames);
-  // Every frame mixed since the backend was made.
+  // Every frame mixed (or, with nothing kept, advanced) since the backend was made.
   unsigned long long framesMixed() const { return framesMixed_; }
 
  private:

@@ -44,7 +44,8 @@ class AudioService final : public RuntimeService {
   std::vector<float>& GroupVolumes(const AudioMixer& mixer);
 
   // Mixes `frames` frames of every enabled source into `out` (overwritten; interleaved,
-  // `channels` per frame) at `sampleRate`, advancing their playback.
+  // `channels` per frame) at `sampleRate`, advancing their playback. A null `out` advances the
+  // playback without mixing.
   void Render(float* out, int frames, int sampleRate, int channels);
 
  private:

@@ -60,7 +60,8 @@ class AudioSource final : public Behaviour {
   void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
 
   // Adds this source's voices to `out` (interleaved, `channels` values per frame) for `frames`
-  // frames at `sampleRate`, and advances them. Called by the AudioService.
+  // frames at `sampleRate`, and advances them; with no `out`, only advances them. Called by the
+  // AudioService.
   void MixInto(float* out, int frames, int sampleRate, int channels);
 
   void Awake() override;
