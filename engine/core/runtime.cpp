@@ -11,6 +11,11 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
+int detail::NewServiceSlot() {
+  static int next = 0;
+  return next++;
+}
+
 Runtime::Runtime() : previous_(g_current) {
   g_current = this;
   world_ = std::make_unique<World>();
@@ -27,7 +32,13 @@ Runtime::~Runtime() {
   g_current = this;
   world_->DestroyAll();
   routines_->StopEverything();
-  while (!services_.empty()) services_.pop_back();
+  // Newest first; a service still finds the older ones while it goes.
+  while (!services_.empty()) {
+    std::unique_ptr<RuntimeService> last = std::move(services_.back().second);
+    bySlot_[services_.back().first] = nullptr;
+    services_.pop_back();
+    last.reset();
+  }
   routines_.reset();
   world_.reset();
   g_current = outer == this ? previous_ : outer;

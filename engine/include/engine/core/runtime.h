@@ -16,10 +16,10 @@
 //   8. UILayout callbacks: the UI layout pass, once the frame's destroys and scene activation
 //      are done
 // Main thread only.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -33,6 +33,17 @@
 namespace engine {
 
 class Runtime;
+
+namespace detail {
+// A small number for each service type, handed out on its first use: where a runtime keeps
+// that service, so finding one is an index, not a search.
+int NewServiceSlot();
+template <class T>
+int ServiceSlot() {
+  static const int slot = NewServiceSlot();
+  return slot;
+}
+}  // namespace detail
 
 enum class FramePhase { InputSample, FixedStep, PhysicsStep, AfterRoutines, LateUpdate, CameraRig, EndOfFrame, UILayout };
 
@@ -72,22 +83,19 @@ class Runtime {
 
   template <class T>
   T& Service() {
-    const std::type_index key(typeid(T));
-    for (auto& [type, service] : services_) {
-      if (type == key) return static_cast<T&>(*service);
-    }
+    if (T* found = FindService<T>()) return *found;
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
-    services_.emplace_back(key, std::move(owned));
+    const auto slot = static_cast<std::size_t>(detail::ServiceSlot<T>());
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = &ref;
+    services_.emplace_back(slot, std::move(owned));
     return ref;
   }
   template <class T>
   T* FindService() const {
-    const std::type_index key(typeid(T));
-    for (const auto& [type, service] : services_) {
-      if (type == key) return static_cast<T*>(service.get());
-    }
-    return nullptr;
+    const auto slot = static_cast<std::size_t>(detail::ServiceSlot<T>());
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
   }
 
   // Callbacks run in the order added within their phase. Returns an id for removal. One added
@@ -113,7 +121,8 @@ class Runtime {
   RandomGenerator random_;
   std::unique_ptr<World> world_;
   std::unique_ptr<RoutineScheduler> routines_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
+  std::vector<std::pair<std::size_t, std::unique_ptr<RuntimeService>>> services_;  // (slot, service), in creation order
+  std::vector<RuntimeService*> bySlot_;
   struct PhaseCallback {
     int id;  // 0 once removed while a phase runs; dropped when none runs
     FramePhase phase;
