@@ -61,6 +61,7 @@ Pose SimBody::CenterFrame(const Pose& origin) const {
 }
 
 void SimBody::Build() {
+  poseKnown_ = false;
   btDiscreteDynamicsWorld& dw = world_.dynamics();
   RecomputeMass();
   const Pose origin = staticPose_;
@@ -176,6 +177,7 @@ void SimBody::WakeNeighbours() {
 }
 
 void SimBody::Unbuild() {
+  poseKnown_ = false;
   btDiscreteDynamicsWorld& dw = world_.dynamics();
   WakeNeighbours();
   for (Standalone& s : standalones_) dw.removeCollisionObject(s.object.get());
@@ -231,6 +233,7 @@ void SimBody::SetLayer(int layer) {
 // Mass
 
 void SimBody::RecomputeMass() {
+  poseKnown_ = false;  // the centre of mass may move
   float totalVolume = 0.0f;
   Vector3 weighted;
   struct Piece {
@@ -298,6 +301,7 @@ void SimBody::SetAutomaticCenterOfMass(bool automatic) {
 }
 
 void SimBody::ShiftCenterOfMass(Vector3 newCom) {
+  poseKnown_ = false;
   const Vector3 delta = newCom - com_;
   if (rigid_ == nullptr) {
     com_ = newCom;
@@ -421,11 +425,16 @@ void SimBody::ApplySleepToBullet() {
 
 Pose SimBody::pose() const {
   if (rigid_ == nullptr) return staticPose_;
-  const Pose centre = FromBt(rigid_->getWorldTransform());
-  return {centre.position - centre.rotation * com_, centre.rotation};
+  if (!poseKnown_) {
+    const Pose centre = FromBt(rigid_->getWorldTransform());
+    knownPose_ = {centre.position - centre.rotation * com_, centre.rotation};
+    poseKnown_ = true;
+  }
+  return knownPose_;
 }
 
 void SimBody::SetBulletPose(const Pose& origin, bool keepInterpolation) {
+  poseKnown_ = false;
   staticPose_ = origin;
   if (rigid_ != nullptr) {
     rigid_->setWorldTransform(ToBt(CenterFrame(origin)));

@@ -84,7 +84,8 @@ class SimBody {
   float sleepThreshold() const { return sleepThreshold_; }
   bool neverSleeps() const { return !(sleepThreshold_ > 0.0f); }
 
-  // The body's origin (its object's pose), not the centre of mass.
+  // The body's origin (its object's pose), not the centre of mass. Worked out from Bullet's
+  // transform once after each change of it.
   Pose pose() const;
   void Teleport(const Pose& pose);
   // Applied at the start of the next step: a kinematic body moves there with the velocity of
@@ -165,6 +166,8 @@ class SimBody {
   float sleepThreshold_ = 0.005f;
 
   Pose staticPose_;  // the origin of a static body (moving bodies keep theirs in Bullet)
+  mutable Pose knownPose_;  // a moving body's origin, while poseKnown_
+  mutable bool poseKnown_ = false;
   std::optional<Vector3> movePosition_;
   std::optional<Quaternion> moveRotation_;
   Vector3 stepLinear_, stepAngular_;  // kinematic move velocity this step

@@ -249,6 +249,7 @@ void SimWorld::Step(float seconds) {
   StepWheels(seconds);
   for (auto& b : bodies_) b->FlushForces(seconds);
   bt_->world.stepSimulation(seconds, 0, seconds);
+  for (auto& b : bodies_) b->poseKnown_ = false;  // Bullet moved them
   RebuildFixedTree();
   for (auto& b : bodies_) {
     if (b->kind() == BodyKind::Dynamic) b->SyncStandalones();
