@@ -98,7 +98,8 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 void AudioSource::MixInto(float* out, int frames, int sampleRate, int channels) {
   if (paused_ || frames <= 0) return;
   float gain = mute_ ? 0.0f : volume_;
-  if (const AudioMixerGroup* group = output_.get()) gain *= group->audioMixer().GroupGain(*group);
+  const AudioMixerGroup* group = output_.get();
+  if (out != nullptr && group != nullptr) gain *= group->audioMixer().GroupGain(*group);
   // No output: the voices only move on.
   const auto play = [&](const AudioClip& clip, double& position, double step, bool loop, float voiceGain) {
     return out != nullptr ? MixVoice(clip, position, step, loop, voiceGain, out, frames, channels)

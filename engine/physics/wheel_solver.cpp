@@ -33,6 +33,15 @@ float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 float PeakGrip(const WheelFrictionCurve& c) { return std::max(c.extremumValue, c.asymptoteValue) * c.stiffness; }
 
+// min(curve, peak * sqrt(1 - use^2)): the grip the curve allows, within what the friction
+// ellipse leaves once the other direction takes `use` of its peak. Limits that are not
+// negative compare as squares, so the root is taken only when the ellipse binds.
+float GripRoom(float curve, float peak, float use) {
+  const float left = std::max(0.0f, 1.0f - use * use);
+  if (curve >= 0.0f && peak >= 0.0f && curve * curve <= peak * peak * left) return curve;
+  return std::min(curve, peak * std::sqrt(left));
+}
+
 }  // namespace
 
 struct WheelSolver::Row {
@@ -44,6 +53,7 @@ struct WheelSolver::Row {
   Vector3 fwd, side;        // rolling and sideways directions on the ground
   Vector3 groundVelocity;   // of the ground at the contact, m/s
   float kUp = 0.0f, kFwd = 0.0f, kSide = 0.0f;  // inverse effective masses along normal, forward, side, 1/kg
+  RollingWheel rolling;  // the rolling block's constants
   // Per direction (normal, forward, side): the arm crossed with it, which turns the body's spin
   // into the contact's speed along it, and the spin a unit impulse along it gives the body.
   Vector3 armUp, armFwd, armSide;
@@ -81,31 +91,47 @@ float WheelSolver::Brake(float spin, float brakeImpulse, float inertia) {
   return spin - Sign(spin) * brakeImpulse / inertia;
 }
 
+WheelSolver::RollingWheel::RollingWheel(float inverseMass_, float radius_, float inertia_)
+    : inverseMass(inverseMass_),
+      radius(radius_),
+      inertia(inertia_),
+      perInertia(1.0f / inertia_),
+      perRolling(1.0f / (radius_ * radius_ / inertia_ + inverseMass_)) {}
+
 WheelSolver::Rolling WheelSolver::SolveRolling(float freeSpin, float contactSpeed, float inverseMass, float radius,
                                                float inertia, float brakeImpulse, float tyreLimit) {
-  const float spinShare = radius * radius / inertia;  // how much of a tyre impulse turns the wheel
+  return SolveRolling(RollingWheel(inverseMass, radius, inertia), freeSpin, contactSpeed, brakeImpulse, tyreLimit);
+}
+
+WheelSolver::Rolling WheelSolver::SolveRolling(const RollingWheel& w, float freeSpin, float contactSpeed,
+                                               float brakeImpulse, float tyreLimit) {
+  const float radius = w.radius;
+  const auto brake = [&](float spin) {
+    if (std::fabs(spin) * w.inertia <= brakeImpulse) return 0.0f;
+    return spin - Sign(spin) * brakeImpulse * w.perInertia;
+  };
   if (brakeImpulse > 0.0f) {
     // The brake holds the wheel still and the tyre stops the contact sliding.
-    float j = -contactSpeed / inverseMass;
-    const float holding = inertia * freeSpin - j * radius;
+    float j = -contactSpeed / w.inverseMass;
+    const float holding = w.inertia * freeSpin - j * radius;
     if (std::fabs(holding) <= brakeImpulse) {
       if (std::fabs(j) <= tyreLimit) return {j, 0.0f};
       j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // locked and sliding
-      return {j, Brake(freeSpin - j * radius / inertia, brakeImpulse, inertia)};
+      return {j, brake(freeSpin - j * radius * w.perInertia)};
     }
   }
   // The wheel rolls with the ground; a brake that cannot hold it drags it.
-  const float noBrake = (freeSpin * radius - contactSpeed) / (spinShare + inverseMass);
-  const float rollingSpin = freeSpin - noBrake * radius / inertia;
+  const float noBrake = (freeSpin * radius - contactSpeed) * w.perRolling;
+  const float rollingSpin = freeSpin - noBrake * radius * w.perInertia;
   const float drag = brakeImpulse * Sign(rollingSpin);
-  float j = (freeSpin * radius - drag * radius / inertia - contactSpeed) / (spinShare + inverseMass);
+  float j = (freeSpin * radius - drag * radius * w.perInertia - contactSpeed) * w.perRolling;
   if (std::fabs(j) <= tyreLimit) {
-    float spin = freeSpin - (j * radius + drag) / inertia;
+    float spin = freeSpin - (j * radius + drag) * w.perInertia;
     if (Sign(spin) == -Sign(rollingSpin)) spin = 0.0f;  // a brake never turns a wheel round
     return {j, spin};
   }
   j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // the tyre slips
-  return {j, Brake(freeSpin - j * radius / inertia, brakeImpulse, inertia)};
+  return {j, brake(freeSpin - j * radius * w.perInertia)};
 }
 
 void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWheel*>& wheels, float step) {
@@ -208,6 +234,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     if (dynamic) {
       r.kUp = InverseMassAlong(body, invInertia, r.arm, r.normal, r.armUp, r.spinUp);
       r.kFwd = InverseMassAlong(body, invInertia, r.arm, r.fwd, r.armFwd, r.spinFwd);
+      r.rolling = RollingWheel(r.kFwd, r.radius, r.inertia);
       r.kSide = InverseMassAlong(body, invInertia, r.arm, r.side, r.armSide, r.spinSide);
       r.groundUp = Vector3::Dot(r.groundVelocity, r.normal);
       r.groundFwd = Vector3::Dot(r.groundVelocity, r.fwd);
@@ -244,22 +271,20 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
         const float fwdPeak = r.jUp * r.forwardPeak;
         const float sidePeak = r.jUp * r.sidePeak;
         const float sideUse = sidePeak > 0.0f ? r.jSide / sidePeak : 0.0f;
-        const float fwdRoom =
-            std::min(r.jUp * r.forwardGrip, fwdPeak * std::sqrt(std::max(0.0f, 1.0f - sideUse * sideUse)));
+        const float fwdRoom = GripRoom(r.jUp * r.forwardGrip, fwdPeak, sideUse);
         const float vx = speedAlong(r.fwd, r.armFwd, r.groundFwd) - r.jFwd * r.kFwd;
-        const Rolling roll = SolveRolling(r.freeSpin, vx, r.kFwd, r.radius, r.inertia, r.brake, fwdRoom);
+        const Rolling roll = SolveRolling(r.rolling, r.freeSpin, vx, r.brake, fwdRoom);
         apply(r.fwd, r.spinFwd, roll.impulse - r.jFwd);
         r.jFwd = roll.impulse;
         r.spin = roll.spin;
 
         const float fwdUse = fwdPeak > 0.0f ? r.jFwd / fwdPeak : 0.0f;
-        const float sideRoom =
-            std::min(r.jUp * r.sideGrip, sidePeak * std::sqrt(std::max(0.0f, 1.0f - fwdUse * fwdUse)));
+        const float sideRoom = GripRoom(r.jUp * r.sideGrip, sidePeak, fwdUse);
         const float vy = speedAlong(r.side, r.armSide, r.groundSide);
         const float next = Mathf::Clamp(r.jSide - vy / r.kSide, -sideRoom, sideRoom);
         apply(r.side, r.spinSide, next - r.jSide);
         r.jSide = next;
-        moved = std::max({moved, std::fabs(r.jUp - up), std::fabs(r.jFwd - fwd), std::fabs(r.jSide - side)});
+        moved = std::max(std::max(moved, std::fabs(r.jUp - up)), std::max(std::fabs(r.jFwd - fwd), std::fabs(r.jSide - side)));
       }
       if (moved <= kConverged) break;
     }

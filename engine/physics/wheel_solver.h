@@ -34,6 +34,16 @@ class WheelSolver {
   };
   static Rolling SolveRolling(float freeSpin, float contactSpeed, float inverseMass, float radius, float inertia,
                               float brakeImpulse, float tyreLimit);
+  // The same with the wheel's constants worked out once for the step's passes.
+  struct RollingWheel {
+    RollingWheel() = default;
+    RollingWheel(float inverseMass, float radius, float inertia);
+    float inverseMass = 1.0f, radius = 0.5f, inertia = 1.0f;
+    float perInertia = 1.0f;  // 1 / inertia
+    float perRolling = 1.0f;  // 1 / (radius^2 / inertia + inverse mass): a rolling impulse per m/s
+  };
+  static Rolling SolveRolling(const RollingWheel& wheel, float freeSpin, float contactSpeed, float brakeImpulse,
+                              float tyreLimit);
   // Spin after a brake impulse that stops but never reverses the wheel.
   static float Brake(float spin, float brakeImpulse, float inertia);
 
