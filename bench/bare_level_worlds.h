@@ -16,12 +16,11 @@
 //    chair and triggers; then one world step. No wheel solver. Follow() puts the chair where
 //    the game's chair is, at ride height on its wheels, with its velocities, so both worlds see
 //    the same pairs and rays hit the same slabs.
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "bare_bullet_world.h"
 #include "engine/core.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -32,10 +31,6 @@
 #include "player/root/player_ref_ten_levels.h"
 
 namespace bare {
-
-inline btVector3 At(engine::Vector3 v) { return {v.x, v.y, -v.z}; }
-inline btQuaternion Turn(engine::Quaternion q) { return {-q.x, -q.y, q.z, q.w}; }
-inline btVector3 TurnRate(engine::Vector3 w) { return {-w.x, -w.y, w.z}; }
 
 // Where a collider's shape sits in the world (its centre offset applied), in Bullet's frame.
 inline btTransform ShapePose(const engine::Collider& collider) {
@@ -70,49 +65,6 @@ inline std::unique_ptr<btCollisionShape> ShapeOf(const engine::Collider& collide
   }
   return nullptr;
 }
-
-struct BulletWorld {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> objects;
-
-  BulletWorld() { world.setGravity(btVector3(0, -9.81f, 0)); }
-  ~BulletWorld() {
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) world.removeCollisionObject(it->get());
-  }
-  BulletWorld(const BulletWorld&) = delete;
-  BulletWorld& operator=(const BulletWorld&) = delete;
-
-  btCollisionShape* Keep(std::unique_ptr<btCollisionShape> shape) {
-    shapes.push_back(std::move(shape));
-    return shapes.back().get();
-  }
-
-  btRigidBody& AddBody(btCollisionShape* shape, const btTransform& pose, float mass,
-                       int group = btBroadphaseProxy::DefaultFilter, int mask = btBroadphaseProxy::AllFilter) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_startWorldTransform = pose;
-    info.m_friction = 0.6f;
-    auto body = std::make_unique<btRigidBody>(info);
-    btRigidBody& ref = *body;
-    if (mass > 0.0f) ref.forceActivationState(DISABLE_DEACTIVATION);
-    objects.push_back(std::move(body));
-    if (mass > 0.0f) {
-      world.addRigidBody(&ref, group, mask);
-    } else {
-      world.addRigidBody(&ref);
-    }
-    return ref;
-  }
-
-  void Step(float seconds) { world.stepSimulation(seconds, 0, seconds); }
-};
 
 // The first yardstick: the level's solid boxes and capsules as static bodies, and the chair's as
 // one compound body of the chair's mass, where the chair is now (its origin, not its centre of

@@ -3,13 +3,13 @@
 // steps the same bodies. The engine's extra cost is its bookkeeping (transforms in and out,
 // pair reports, wheels); the program prints both step times and the ratio.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bare_bullet_world.h"
 #include "engine/core.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -97,50 +97,27 @@ void BM_EngineStep(benchmark::State& state) {
 // --- bare Bullet ---------------------------------------------------------------------------
 
 struct BulletCourse {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-
-  // Bullet's frame is right-handed: mirror Z, as the engine does.
-  static btVector3 At(engine::Vector3 v) { return {v.x, v.y, -v.z}; }
-
-  btRigidBody& Add(btCollisionShape* shape, engine::Vector3 at, float mass, btQuaternion rotation = btQuaternion::getIdentity()) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_startWorldTransform = btTransform(rotation, At(at));
-    info.m_friction = 0.6f;
-    bodies.push_back(std::make_unique<btRigidBody>(info));
-    btRigidBody& b = *bodies.back();
-    if (mass > 0.0f) b.forceActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(&b);
-    return b;
-  }
+  bare::BulletWorld bt;
 
   BulletCourse() {
-    world.setGravity(btVector3(0, -9.81f, 0));
     for (const StaticBox& s : Course()) {
-      shapes.push_back(std::make_unique<btBoxShape>(btVector3(s.size.x, s.size.y, s.size.z) * 0.5f));
-      Add(shapes.back().get(), s.centre, 0.0f, btQuaternion(btVector3(1, 0, 0), s.tiltDegrees * SIMD_RADS_PER_DEG));
+      btCollisionShape* slab = bt.Keep(std::make_unique<btBoxShape>(btVector3(s.size.x, s.size.y, s.size.z) * 0.5f));
+      bt.AddBody(slab, btTransform(btQuaternion(btVector3(1, 0, 0), s.tiltDegrees * SIMD_RADS_PER_DEG), bare::At(s.centre)),
+                 0.0f);
     }
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
-    btCollisionShape* box = shapes.back().get();
+    btCollisionShape* box = bt.Keep(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
     for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kColumns; ++c) Add(box, BoxPosition(r, c), 5.0f);
+      for (int c = 0; c < kColumns; ++c) bt.AddBody(box, btTransform(btQuaternion::getIdentity(), bare::At(BoxPosition(r, c))), 5.0f);
     }
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.3f, 0.15f, 0.4f)));
-    Add(shapes.back().get(), {0.0f, 0.42f, 5.0f}, 60.0f);
-    for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(kStep, 0, kStep);
+    btCollisionShape* cart = bt.Keep(std::make_unique<btBoxShape>(btVector3(0.3f, 0.15f, 0.4f)));
+    bt.AddBody(cart, btTransform(btQuaternion::getIdentity(), bare::At({0.0f, 0.42f, 5.0f})), 60.0f);
+    for (int i = 0; i < kWarmUpSteps; ++i) bt.Step(kStep);
   }
 };
 
 void BM_BareBulletStep(benchmark::State& state) {
   auto course = std::make_unique<BulletCourse>();
-  for (auto _ : state) course->world.stepSimulation(kStep, 0, kStep);
+  for (auto _ : state) course->bt.Step(kStep);
 }
 
 // Both worlds stepped in turns in one loop, so a busy machine slows both alike.
@@ -153,7 +130,7 @@ void BM_EngineAgainstBareBullet(benchmark::State& state) {
     const auto t0 = Clock::now();
     engineCourse.runtime->Frame(kStep);
     const auto t1 = Clock::now();
-    bulletCourse->world.stepSimulation(kStep, 0, kStep);
+    bulletCourse->bt.Step(kStep);
     const auto t2 = Clock::now();
     engineTime += t1 - t0;
     bulletTime += t2 - t1;

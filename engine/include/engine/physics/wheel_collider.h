@@ -10,7 +10,8 @@
 // right), is the rolling direction. The wheel centre travels from the frame's origin (full
 // compression) down to `suspensionDistance` below it (full extension). Each step a ray goes
 // down the up axis over suspensionDistance + radius; it ignores the body's own colliders and
-// every trigger, and hits only layers the wheel object's layer collides with.
+// every trigger, and hits only layers the wheel object's layer collides with. A wheel whose
+// frame is inside the ground (a box, sphere or capsule) is fully compressed against it.
 //
 // Suspension. Spring and damper push along the up axis, never pull: force = spring x
 // (compression beyond the rest point) + damper x (compression speed), clamped at 0. The rest
