@@ -8,10 +8,12 @@
 //  - BM_LevelFrameAgainstBareBullet: one frame of a level being driven, at a frame time of one
 //    physics step, against two bare Bullet worlds built from the level (bare_level_worlds.h):
 //    the chair dropped on the course, and the fair yardstick that does the game's physics work
-//    (budget: a frame costs at most 1.5 times it). The program prints both ratios and the heap
-//    allocations of a frame.
+//    (budget: a frame costs at most 1.5 times it). The program prints both ratios, of the mean
+//    and of the median frame times (on a busy machine a frame the scheduler interrupted costs
+//    milliseconds; the medians leave such frames out), and the heap allocations of a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -87,7 +90,9 @@ std::atomic<long long> g_allocations{0};
 
 // The figures of the last run of BM_LevelFrameAgainstBareBullet, printed at the end.
 struct FrameFigures {
-  double frameUs = 0.0, droppedUs = 0.0, fairUs = 0.0, allocationsPerFrame = 0.0, rayHits = 0.0;
+  double frameUs = 0.0, droppedUs = 0.0, fairUs = 0.0;  // means
+  double frameMedianUs = 0.0, droppedMedianUs = 0.0, fairMedianUs = 0.0;
+  double allocationsPerFrame = 0.0, rayHits = 0.0;
   int staticObjects = 0, wheels = 0, leftOut = 0;
 };
 FrameFigures g_figures;
@@ -112,7 +117,10 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   for (int i = 0; i < 50; ++i) dropped.Step(kStep);
   bare::RideHeightWorld fair(player);
 
-  Clock::duration frameTime{}, droppedTime{}, fairTime{};
+  // Each frame's times, so a frame the machine interrupted can be told from a slow one.
+  std::vector<double> frameUs, droppedUs, fairUs;
+  for (std::vector<double>* v : {&frameUs, &droppedUs, &fairUs}) v->reserve(static_cast<size_t>(state.max_iterations));
+  const auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
   long long allocations = 0;
   for (auto _ : state) {
     const long long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
@@ -126,20 +134,27 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
     const auto t3 = Clock::now();
     fair.Step(kStep);
     const auto t4 = Clock::now();
-    frameTime += t1 - t0;
-    droppedTime += t2 - t1;
-    fairTime += t4 - t3;
+    frameUs.push_back(us(t1 - t0));
+    droppedUs.push_back(us(t2 - t1));
+    fairUs.push_back(us(t4 - t3));
     if (!running) {
       state.SkipWithError("the level ended before the measurement did");
       return;
     }
   }
   const double steps = static_cast<double>(state.iterations());
-  const auto us = [steps](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / steps; };
+  const auto mean = [steps](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / steps; };
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
   FrameFigures& f = g_figures;
-  f.frameUs = us(frameTime);
-  f.droppedUs = us(droppedTime);
-  f.fairUs = us(fairTime);
+  f.frameUs = mean(frameUs);
+  f.droppedUs = mean(droppedUs);
+  f.fairUs = mean(fairUs);
+  f.frameMedianUs = median(frameUs);
+  f.droppedMedianUs = median(droppedUs);
+  f.fairMedianUs = median(fairUs);
   f.allocationsPerFrame = static_cast<double>(allocations) / steps;
   f.rayHits = fair.rayHitsPerStep();
   f.staticObjects = fair.staticObjects();
@@ -150,6 +165,8 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   state.counters["fair_us"] = f.fairUs;
   state.counters["ratio_dropped"] = f.frameUs / f.droppedUs;
   state.counters["ratio_fair"] = f.frameUs / f.fairUs;
+  state.counters["median_ratio_dropped"] = f.frameMedianUs / f.droppedMedianUs;
+  state.counters["median_ratio_fair"] = f.frameMedianUs / f.fairMedianUs;
   state.counters["allocs_per_frame"] = f.allocationsPerFrame;
 }
 
@@ -177,12 +194,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   const FrameFigures& f = g_figures;
   if (f.frameUs > 0.0 && f.droppedUs > 0.0 && f.fairUs > 0.0) {
-    std::printf("level frame: %.1f us, %.1f heap allocations\n", f.frameUs, f.allocationsPerFrame);
-    std::printf("  against bare Bullet, the chair dropped on the course: %.1f us, ratio %.2f\n", f.droppedUs,
-                f.frameUs / f.droppedUs);
+    std::printf("level frame: %.1f us (median %.1f us), %.1f heap allocations\n", f.frameUs, f.frameMedianUs,
+                f.allocationsPerFrame);
+    std::printf("  against bare Bullet, the chair dropped on the course: %.1f us, ratio %.2f (of medians %.2f)\n",
+                f.droppedUs, f.frameUs / f.droppedUs, f.frameMedianUs / f.droppedMedianUs);
     std::printf("  against bare Bullet doing the game's work (%d static objects, the chair at ride height, %d wheel "
-                "rays a step, %.1f hitting): %.1f us, ratio %.2f\n",
-                f.staticObjects, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs);
+                "rays a step, %.1f hitting): %.1f us, ratio %.2f (of medians %.2f)\n",
+                f.staticObjects, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs, f.frameMedianUs / f.fairMedianUs);
     if (f.leftOut > 0) std::printf("  (%d colliders the bare worlds do not copy)\n", f.leftOut);
   }
   benchmark::Shutdown();

@@ -51,7 +51,8 @@ void AudioService::Render(float* out, int frames, int sampleRate, int channels) 
   if (out != nullptr) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
   // A source may be destroyed between frames; its Ref then reads empty and is dropped here.
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-  for (AudioSource* source : sources()) source->MixInto(out, frames, sampleRate, channels);
+  // Mixing runs no hook, so the list cannot change under it.
+  for (const Ref<AudioSource>& source : sources_) source->MixInto(out, frames, sampleRate, channels);
 }
 
 AudioService& CurrentAudio() { return Runtime::Get().Service<AudioService>(); }

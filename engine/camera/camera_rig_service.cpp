@@ -54,8 +54,10 @@ bool CameraRigService::IsLive(const VirtualCamera& camera) const {
 }
 
 void CameraRigService::UpdateDrivers() {
-  // Snapshot: a driver's update may enable or disable cameras and drivers.
-  const std::vector<Ref<CameraRigDriver>> drivers = drivers_;
+  // Snapshot: a driver's update may enable or disable cameras and drivers. Kept between frames
+  // so a frame allocates nothing.
+  std::vector<Ref<CameraRigDriver>>& drivers = updating_;
+  drivers.assign(drivers_.begin(), drivers_.end());
   for (const Ref<CameraRigDriver>& ref : drivers) {
     CameraRigDriver* driver = ref.get();
     if (driver == nullptr || !driver->isActiveAndEnabled() || driver->updateMethod != RigUpdateMethod::LateUpdate) {
@@ -63,6 +65,7 @@ void CameraRigService::UpdateDrivers() {
     }
     driver->UpdateRig(Time::deltaTime());
   }
+  drivers.clear();
 }
 
 }  // namespace engine

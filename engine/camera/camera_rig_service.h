@@ -41,6 +41,7 @@ class CameraRigService final : public RuntimeService {
   std::uint64_t nextSerial_ = 1;
   std::vector<Ref<VirtualCamera>> cameras_;
   std::vector<Ref<CameraRigDriver>> drivers_;
+  std::vector<Ref<CameraRigDriver>> updating_;  // UpdateDrivers' snapshot
 };
 
 }  // namespace engine
