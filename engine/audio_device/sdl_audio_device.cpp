@@ -1,7 +1,5 @@
 #include "engine/audio_device/sdl_audio_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,8 +8,11 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine::audio {
+
+using sdl::Sdl;
 
 namespace {
 
@@ -46,12 +47,13 @@ class SdlAudioBackend final : public AudioBackend {
  public:
   SdlAudioBackend() = default;
   ~SdlAudioBackend() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) Sdl().CloseAudioDevice(device_);
+    if (started_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Status Open(const AudioDeviceOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::Fail(std::string("no sound: ") + SDL_GetError());
+    if (Status opened = sdl::Open(); !opened) return Status::Fail("no sound: " + opened.message());
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::Fail(std::string("no sound: ") + Sdl().GetError());
     started_ = true;
     SDL_AudioSpec want{};
     want.freq = std::clamp(options.sampleRate, 8000, 192000);
@@ -61,8 +63,8 @@ class SdlAudioBackend final : public AudioBackend {
     want.callback = &SdlAudioBackend::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) return Status::Fail(std::string("no sound device: ") + SDL_GetError());
+    device_ = Sdl().OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) return Status::Fail(std::string("no sound device: ") + Sdl().GetError());
     sampleRate_ = have.freq;
     channels_ = have.channels;
     bufferFrames_ = have.samples;
@@ -70,7 +72,7 @@ class SdlAudioBackend final : public AudioBackend {
     // Room for the latency plus a long frame (a third of a second, the game's longest step).
     ring_ = std::make_unique<SampleRing>((latencyFrames_ + static_cast<size_t>(sampleRate_ / 3) + bufferFrames_) *
                                          static_cast<size_t>(channels_));
-    SDL_PauseAudioDevice(device_, 0);
+    Sdl().PauseAudioDevice(device_, 0);
     return Status::Ok();
   }
 

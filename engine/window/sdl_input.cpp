@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine::window {
+
+using sdl::Sdl;
 
 namespace {
 
@@ -92,11 +95,11 @@ SdlInput::SdlInput(input::InputSystem& system) : system_(system) {
                                               Find(DeviceKind::Touchscreen, touch + "/position"),
                                               Find(DeviceKind::Touchscreen, touch + "/delta")};
   }
-  if (SDL_GetNumTouchDevices() > 0) EnsureTouchscreen();
+  if (Sdl().GetNumTouchDevices() > 0) EnsureTouchscreen();
 }
 
 SdlInput::~SdlInput() {
-  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+  for (auto& [id, pad] : pads_) Sdl().GameControllerClose(pad.controller);
 }
 
 void SdlInput::Queue(input::InputDevice* device, int control, float value) {
@@ -108,18 +111,18 @@ void SdlInput::Queue(input::InputDevice* device, int control, Vector2 value) {
 }
 
 void SdlInput::AddController(int joystickIndex) {
-  if (!SDL_IsGameController(joystickIndex)) return;
-  SDL_GameController* controller = SDL_GameControllerOpen(joystickIndex);
+  if (!Sdl().IsGameController(joystickIndex)) return;
+  SDL_GameController* controller = Sdl().GameControllerOpen(joystickIndex);
   if (controller == nullptr) {
-    LogWarning(std::string("A game controller could not be opened: ") + SDL_GetError());
+    LogWarning(std::string("A game controller could not be opened: ") + Sdl().GetError());
     return;
   }
-  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  const SDL_JoystickID instance = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(controller));
   if (pads_.count(instance) != 0) {
-    SDL_GameControllerClose(controller);  // SDL reports a controller again when it is reopened
+    Sdl().GameControllerClose(controller);  // SDL reports a controller again when it is reopened
     return;
   }
-  const char* name = SDL_GameControllerName(controller);
+  const char* name = Sdl().GameControllerName(controller);
   Pad pad;
   pad.controller = controller;
   pad.device = &system_.AddDevice(input::DeviceKind::Gamepad, name != nullptr ? name : "Gamepad");
@@ -132,7 +135,7 @@ void SdlInput::RemoveController(SDL_JoystickID instance) {
   Pad pad = it->second;
   pads_.erase(it);
   system_.RemoveDevice(*pad.device);
-  SDL_GameControllerClose(pad.controller);
+  Sdl().GameControllerClose(pad.controller);
 }
 
 input::InputDevice* SdlInput::EnsureTouchscreen() {

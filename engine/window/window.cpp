@@ -1,6 +1,5 @@
 #include "engine/window/window.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -11,9 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/display/display.h"
 #include "engine/input/input_service.h"
+#include "engine/sdl/sdl_library.h"
 #include "sdl_input.h"
 
 namespace engine::window {
+
+using sdl::Sdl;
 
 struct Window::Handles {
   SDL_Window* window = nullptr;
@@ -25,10 +27,10 @@ namespace {
 
 std::vector<Resolution> DisplayModes(int display) {
   std::vector<Resolution> out;
-  const int count = SDL_GetNumDisplayModes(display);
+  const int count = Sdl().GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode{};
-    if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+    if (Sdl().GetDisplayMode(display, i, &mode) == 0) {
       out.push_back({mode.w, mode.h, mode.refresh_rate > 0 ? static_cast<double>(mode.refresh_rate) : 60.0});
     }
   }
@@ -41,21 +43,23 @@ bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool any = SDL_GetNumVideoDisplays() > 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!sdl::Open()) return false;
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool any = Sdl().GetNumVideoDisplays() > 0;
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }
 
 std::string PreferredLocaleCode() {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!sdl::Open()) return {};
+  SDL_Locale* locales = Sdl().GetPreferredLocales();
   if (locales == nullptr) return {};
   std::string code;
   if (locales[0].language != nullptr) {
     code = locales[0].language;
     if (locales[0].country != nullptr && *locales[0].country != '\0') code += std::string("-") + locales[0].country;
   }
-  SDL_free(locales);
+  Sdl().free(locales);
   return code;
 }
 
@@ -63,47 +67,48 @@ Window::Window(Runtime& runtime) : runtime_(runtime), sdl_(std::make_unique<Hand
 
 Window::~Window() {
   input_.reset();
-  if (sdl_->context != nullptr) SDL_GL_DeleteContext(sdl_->context);
-  if (sdl_->window != nullptr) SDL_DestroyWindow(sdl_->window);
-  if (sdl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  if (sdl_->context != nullptr) Sdl().GL_DeleteContext(sdl_->context);
+  if (sdl_->window != nullptr) Sdl().DestroyWindow(sdl_->window);
+  if (sdl_->videoStarted) Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
 }
 
 Result<std::unique_ptr<Window>> Window::Open(Runtime& runtime, const WindowOptions& options) {
   using R = Result<std::unique_ptr<Window>>;
   if (options.width <= 0 || options.height <= 0) return R::Fail("a window of that size cannot be opened");
+  if (const Status opened = sdl::Open(); !opened) return R::Fail(opened.message());
   std::unique_ptr<Window> w(new Window(runtime));
   // Closing the window is the game's quit; the person's screensaver may still start.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    return R::Fail(std::string("no display: ") + SDL_GetError());
+  Sdl().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  Sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    return R::Fail(std::string("no display: ") + Sdl().GetError());
   }
   w->sdl_->videoStarted = true;
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
   SDL_DisplayMode desktop{};
   DisplayService& display = runtime.Service<DisplayService>();
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+  if (Sdl().GetDesktopDisplayMode(0, &desktop) == 0) {
     (void)display.SetDisplay({desktop.w, desktop.h, desktop.refresh_rate > 0 ? static_cast<double>(desktop.refresh_rate) : 60.0},
                              DisplayModes(0));
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->sdl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  w->sdl_->window = Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
-  if (w->sdl_->window == nullptr) return R::Fail(std::string("the window cannot be opened: ") + SDL_GetError());
-  w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
-  if (w->sdl_->context == nullptr) return R::Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  SDL_GL_MakeCurrent(w->sdl_->window, w->sdl_->context);
+  if (w->sdl_->window == nullptr) return R::Fail(std::string("the window cannot be opened: ") + Sdl().GetError());
+  w->sdl_->context = Sdl().GL_CreateContext(w->sdl_->window);
+  if (w->sdl_->context == nullptr) return R::Fail(std::string("no OpenGL 3.3 core context: ") + Sdl().GetError());
+  Sdl().GL_MakeCurrent(w->sdl_->window, w->sdl_->context);
   if (epoxy_gl_version() < 33) return R::Fail("the OpenGL driver offers less than version 3.3");
 
   w->input_ = std::make_unique<SdlInput>(input::InputOf(runtime));
@@ -120,14 +125,14 @@ Result<std::unique_ptr<Window>> Window::Open(Runtime& runtime, const WindowOptio
 int Window::drawableWidth() const {
   int width = 0;
   int height = 0;
-  SDL_GL_GetDrawableSize(sdl_->window, &width, &height);
+  Sdl().GL_GetDrawableSize(sdl_->window, &width, &height);
   return width;
 }
 
 int Window::drawableHeight() const {
   int width = 0;
   int height = 0;
-  SDL_GL_GetDrawableSize(sdl_->window, &width, &height);
+  Sdl().GL_GetDrawableSize(sdl_->window, &width, &height);
   return height;
 }
 
@@ -139,16 +144,16 @@ std::string Window::glVersion() const {
 void Window::ReportSize() {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(sdl_->window, &width, &height);
+  Sdl().GetWindowSize(sdl_->window, &width, &height);
   runtime_.Service<DisplayService>().ReportWindowSize(width, height);
 }
 
 void Window::PumpEvents() {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(sdl_->window, &width, &height);
+  Sdl().GetWindowSize(sdl_->window, &width, &height);
   SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
+  while (Sdl().PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT:
         closeRequested_ = true;
@@ -180,40 +185,40 @@ void Window::ApplyDisplayRequests() {
         mode.h = wanted.height;
         mode.refresh_rate = static_cast<int>(wanted.refreshRate);
         SDL_DisplayMode closest{};
-        if (SDL_GetClosestDisplayMode(0, &mode, &closest) != nullptr) SDL_SetWindowDisplayMode(window, &closest);
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+        if (Sdl().GetClosestDisplayMode(0, &mode, &closest) != nullptr) Sdl().SetWindowDisplayMode(window, &closest);
+        Sdl().SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
         break;
       }
-      case FullScreenMode::FullScreenWindow: SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
+      case FullScreenMode::FullScreenWindow: Sdl().SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
       case FullScreenMode::MaximizedWindow:
-        SDL_SetWindowFullscreen(window, 0);
-        SDL_MaximizeWindow(window);
+        Sdl().SetWindowFullscreen(window, 0);
+        Sdl().MaximizeWindow(window);
         break;
       case FullScreenMode::Windowed:
-        SDL_SetWindowFullscreen(window, 0);
-        SDL_RestoreWindow(window);
-        SDL_SetWindowSize(window, wanted.width, wanted.height);
+        Sdl().SetWindowFullscreen(window, 0);
+        Sdl().RestoreWindow(window);
+        Sdl().SetWindowSize(window, wanted.width, wanted.height);
         break;
     }
     ReportSize();
   }
   if (display.cursorVisible != appliedCursorVisible_) {
     appliedCursorVisible_ = display.cursorVisible;
-    SDL_ShowCursor(display.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    Sdl().ShowCursor(display.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
   }
   const int lock = static_cast<int>(display.cursorLockState);
   if (lock != appliedCursorLock_) {
     appliedCursorLock_ = lock;
-    SDL_SetRelativeMouseMode(display.cursorLockState == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowGrab(window, display.cursorLockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    Sdl().SetRelativeMouseMode(display.cursorLockState == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    Sdl().SetWindowGrab(window, display.cursorLockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
   }
   const int vsync = display.vSyncCount > 0 ? 1 : 0;
   if (vsync != appliedVSync_) {
     appliedVSync_ = vsync;
-    SDL_GL_SetSwapInterval(vsync);
+    Sdl().GL_SetSwapInterval(vsync);
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(sdl_->window); }
+void Window::Present() { Sdl().GL_SwapWindow(sdl_->window); }
 
 }  // namespace engine::window
