@@ -63,9 +63,21 @@ const char* LogLevelName(LogLevel level) {
 
 void LogAt(LogLevel level, std::string_view text, const Object* context) {
   LogEntry entry{level, std::string(text), context != nullptr ? context->name() : std::string()};
-  // Copy: a sink may add or remove sinks while writing.
-  const auto sinks = Sinks();
+  // The sinks of the moment, copied: a sink may add or remove sinks while writing. The copy's
+  // storage is kept, so a game that logs every frame allocates nothing for it; a sink that logs
+  // while writing gets a copy of its own.
+  static std::vector<std::shared_ptr<LogSink>> kept;
+  static bool writing = false;
+  std::vector<std::shared_ptr<LogSink>> nested;
+  const bool outermost = !writing;
+  std::vector<std::shared_ptr<LogSink>>& sinks = outermost ? kept : nested;
+  sinks = Sinks();
+  writing = true;
   for (const auto& sink : sinks) sink->Write(entry);
+  if (outermost) {
+    writing = false;
+    sinks.clear();  // lets go of the sinks, keeps the storage
+  }
 }
 
 void Log(std::string_view text, const Object* context) { LogAt(LogLevel::Info, text, context); }
