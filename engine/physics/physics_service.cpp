@@ -161,6 +161,7 @@ void PhysicsService::BodyKindChanged(Rigidbody& rb) {
 void PhysicsService::BodyTeleported(Rigidbody& rb) {
   if (BodySlot* slot = FindBody(&rb)) {
     slot->written = WorldPose(rb.transform());
+    slot->writtenStamp = rb.transform().PoseStamp();
     slot->simPose = slot->sim->pose();
   }
 }
