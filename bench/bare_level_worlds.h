@@ -7,6 +7,10 @@
 //    the chair's solid colliders as one compound body that falls on the course and rests there.
 //    It steps a body lying in contact with the ground, which the game's chair never is, and
 //    casts no wheel rays.
+//
+// Both also take the level's other bodies (movers, rolls, a cannon's balls), each as one compound
+// of its solid colliders where it is when the world is built: a dynamic one of its mass, a
+// kinematic one standing still.
 //  - RideHeightWorld (the fair yardstick): what the game's physics asks of Bullet in a step of
 //    driving. Every collider without a body as a static object (triggers as no-response
 //    objects), sleeping so their bounds are not refreshed (as the engine keeps them); the
@@ -66,6 +70,40 @@ inline std::unique_ptr<btCollisionShape> ShapeOf(const engine::Collider& collide
   return nullptr;
 }
 
+// Every body but the chair as one compound of its solid colliders (see the top of the file).
+// Returns how many there are.
+inline int AddOtherBodies(BulletWorld& bt, const engine::Rigidbody* chair) {
+  std::vector<engine::Rigidbody*> owners;
+  std::vector<std::unique_ptr<btCompoundShape>> compounds;
+  for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
+    engine::Rigidbody* body = collider->attachedRigidbody();
+    if (body == nullptr || body == chair || collider->isTrigger()) continue;
+    std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
+    if (shape == nullptr) continue;
+    const auto found = std::find(owners.begin(), owners.end(), body);
+    if (found == owners.end()) {
+      owners.push_back(body);
+      compounds.push_back(std::make_unique<btCompoundShape>());
+    }
+    const engine::Transform& root = body->transform();
+    const btTransform local =
+        btTransform(Turn(root.rotation()), At(root.position())).inverse() * ShapePose(*collider);
+    compounds[static_cast<size_t>(found - owners.begin())]->addChildShape(local, bt.Keep(std::move(shape)));
+  }
+  for (size_t i = 0; i < owners.size(); ++i) {
+    const engine::Transform& root = owners[i]->transform();
+    btCollisionShape* compound = bt.Keep(std::move(compounds[i]));
+    const bool kinematic = owners[i]->isKinematic();
+    btRigidBody& body = bt.AddBody(compound, btTransform(Turn(root.rotation()), At(root.position())),
+                                   kinematic ? 0.0f : owners[i]->mass());
+    if (kinematic) {
+      body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+  }
+  return static_cast<int>(owners.size());
+}
+
 // The first yardstick: the level's solid boxes and capsules as static bodies, and the chair's as
 // one compound body of the chair's mass, where the chair is now (its origin, not its centre of
 // mass), left to fall on the course.
@@ -78,10 +116,11 @@ class DroppedChairWorld {
       if (collider->isTrigger() || dynamic_cast<engine::SphereCollider*>(collider) != nullptr) continue;
       std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
       if (shape == nullptr) continue;
-      if (collider->attachedRigidbody() == player.Rb()) {
+      const engine::Rigidbody* owner = collider->attachedRigidbody();
+      if (owner != nullptr && owner == player.Rb()) {
         const btTransform local = btTransform(Turn(root.rotation()), At(root.position())).inverse() * ShapePose(*collider);
         chair->addChildShape(local, bt_.Keep(std::move(shape)));
-      } else {
+      } else if (owner == nullptr) {
         bt_.AddBody(bt_.Keep(std::move(shape)), ShapePose(*collider), 0.0f);
         ++staticBodies_;
       }
@@ -89,6 +128,7 @@ class DroppedChairWorld {
     const float mass = player.Rb() != nullptr ? player.Rb()->mass() : 60.0f;
     btCollisionShape* compound = bt_.Keep(std::move(chair));
     bt_.AddBody(compound, btTransform(Turn(root.rotation()), At(root.position())), mass);
+    AddOtherBodies(bt_, player.Rb());
   }
 
   void Step(float seconds) { bt_.Step(seconds); }
@@ -135,10 +175,7 @@ class RideHeightWorld {
         }
         continue;
       }
-      if (owner != nullptr) {
-        ++leftOut_;  // another body: none in the levels measured
-        continue;
-      }
+      if (owner != nullptr) continue;  // another body: added below
       auto object = std::make_unique<btCollisionObject>();
       object->setCollisionShape(bt_.Keep(std::move(shape)));
       object->setWorldTransform(ShapePose(*collider));
@@ -153,6 +190,7 @@ class RideHeightWorld {
       ++staticObjects_;
     }
     bt_.world.setForceUpdateAllAabbs(false);
+    otherBodies_ = AddOtherBodies(bt_, rb);
     const float mass = rb != nullptr ? rb->mass() : 60.0f;
     btCollisionShape* compound = bt_.Keep(std::move(chair));
     chair_ = &bt_.AddBody(compound, com, mass, kChairGroup, btBroadphaseProxy::AllFilter ^ kChairTriggerGroup);
@@ -205,8 +243,9 @@ class RideHeightWorld {
   }
 
   int staticObjects() const { return staticObjects_; }
+  int otherBodies() const { return otherBodies_; }
   int wheels() const { return static_cast<int>(wheels_.size()); }
-  int leftOut() const { return leftOut_; }  // colliders of a kind or a body this world does not copy
+  int leftOut() const { return leftOut_; }  // colliders of a kind this world does not copy
   double rayHitsPerStep() const { return steps_ > 0 ? static_cast<double>(rayHits_) / static_cast<double>(steps_) : 0.0; }
 
  private:
@@ -241,6 +280,7 @@ class RideHeightWorld {
   std::vector<Wheel> wheels_;
   std::vector<Trigger> triggers_;
   int staticObjects_ = 0;
+  int otherBodies_ = 0;
   int leftOut_ = 0;
   long long rayHits_ = 0;
   long long steps_ = 0;

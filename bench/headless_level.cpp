@@ -5,11 +5,12 @@
 //  - BM_LevelFirstFrame: start-up, from nothing to the first frame of level 4 with the chair in
 //    it: the game started (the main menu loaded), the lobby's play button, the level loaded
 //    (budget: 15 ms).
-//  - BM_LevelFrameAgainstBareBullet: one frame of a level being driven, at a frame time of one
+//  - BM_LevelFrameAgainstBareBullet/N: one frame of level N being driven, at a frame time of one
 //    physics step, against two bare Bullet worlds built from the level (bare_level_worlds.h):
 //    the chair dropped on the course, and the fair yardstick that does the game's physics work
-//    (budget: a frame costs at most 1.5 times it). The program prints both ratios, of the mean
-//    and of the median frame times (on a busy machine a frame the scheduler interrupted costs
+//    (budget: a frame costs at most 1.5 times it). Level 4, and the busiest level (the final:
+//    rolls crossing, a cannon firing). The program prints both ratios, of the mean and of the
+//    median frame times (on a busy machine a frame the scheduler interrupted costs
 //    milliseconds; the medians leave such frames out), and the heap allocations of a frame.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -35,6 +37,10 @@
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds: the engine's physics step
+// The level with the most moving bodies and the slowest headless run (its list position).
+constexpr int kBusiestLevel = 9;
+// Its driving before the bare worlds are built: the rolls and the cannon's shots are out by then.
+constexpr int kBusiestWarmUpFrames = 750;
 
 using bench::Game;
 
@@ -88,25 +94,31 @@ void BM_LevelFirstFrame(benchmark::State& state) {
 // Heap allocations through operator new, counted so the frame loop can be seen to make none.
 std::atomic<long long> g_allocations{0};
 
-// The figures of the last run of BM_LevelFrameAgainstBareBullet, printed at the end.
+// The figures of each level's last run of BM_LevelFrameAgainstBareBullet, printed at the end.
 struct FrameFigures {
   double frameUs = 0.0, droppedUs = 0.0, fairUs = 0.0;  // means
   double frameMedianUs = 0.0, droppedMedianUs = 0.0, fairMedianUs = 0.0;
   double allocationsPerFrame = 0.0, rayHits = 0.0;
-  int staticObjects = 0, wheels = 0, leftOut = 0;
+  int staticObjects = 0, otherBodies = 0, wheels = 0, leftOut = 0;
 };
-FrameFigures g_figures;
+std::map<int, FrameFigures> g_figures;
 
-// One frame of level 4 being driven, at a frame time of one physics step, against both bare
-// worlds (bare_level_worlds.h) stepped in turns in one loop, so a busy machine slows all alike.
+// One frame of level range(0) being driven, at a frame time of one physics step, against both
+// bare worlds (bare_level_worlds.h) stepped in turns in one loop, so a busy machine slows all
+// alike. The bare worlds are built once the chair has passed two waypoints and range(1) frames
+// have run.
 void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
+  const int level = static_cast<int>(state.range(0));
+  const int warmUpFrames = static_cast<int>(state.range(1));
   Game game;
-  // The largest level; one physics step per frame.
-  wheelchair::PlayRunner runner(*game.session, LevelPlan(4, kStep), nullptr);
+  // One physics step per frame.
+  wheelchair::PlayRunner runner(*game.session, LevelPlan(level, kStep), nullptr);
   runner.Start();
   // Through the load and the first seconds of driving.
-  while (PlayerRefTenLevels::instance.get() == nullptr || runner.autopilot().waypointsReached() < 2) {
+  for (int frames = 0; PlayerRefTenLevels::instance.get() == nullptr || runner.autopilot().waypointsReached() < 2 ||
+                       frames < warmUpFrames;
+       ++frames) {
     if (!runner.Step()) {
       state.SkipWithError("the level ended during the warm-up");
       return;
@@ -148,7 +160,7 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
   };
-  FrameFigures& f = g_figures;
+  FrameFigures& f = g_figures[level];
   f.frameUs = mean(frameUs);
   f.droppedUs = mean(droppedUs);
   f.fairUs = mean(fairUs);
@@ -158,6 +170,7 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   f.allocationsPerFrame = static_cast<double>(allocations) / steps;
   f.rayHits = fair.rayHitsPerStep();
   f.staticObjects = fair.staticObjects();
+  f.otherBodies = fair.otherBodies();
   f.wheels = fair.wheels();
   f.leftOut = fair.leftOut();
   state.counters["frame_us"] = f.frameUs;
@@ -171,9 +184,13 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-// About 30 s of the level's 47 s of driving.
-BENCHMARK(BM_LevelFrameAgainstBareBullet)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessLevel)->Arg(0)->Arg(4)->Arg(kBusiestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 30 s of driving: most of level 4's 48 s, and of the busiest level's 55 s after its first 15.
+BENCHMARK(BM_LevelFrameAgainstBareBullet)
+    ->Args({4, 0})
+    ->Args({kBusiestLevel, kBusiestWarmUpFrames})
+    ->Iterations(1500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -192,15 +209,16 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  const FrameFigures& f = g_figures;
-  if (f.frameUs > 0.0 && f.droppedUs > 0.0 && f.fairUs > 0.0) {
-    std::printf("level frame: %.1f us (median %.1f us), %.1f heap allocations\n", f.frameUs, f.frameMedianUs,
-                f.allocationsPerFrame);
+  for (const auto& [level, f] : g_figures) {
+    if (!(f.frameUs > 0.0 && f.droppedUs > 0.0 && f.fairUs > 0.0)) continue;
+    std::printf("level %d frame: %.1f us (median %.1f us), %.1f heap allocations\n", level, f.frameUs,
+                f.frameMedianUs, f.allocationsPerFrame);
     std::printf("  against bare Bullet, the chair dropped on the course: %.1f us, ratio %.2f (of medians %.2f)\n",
                 f.droppedUs, f.frameUs / f.droppedUs, f.frameMedianUs / f.droppedMedianUs);
-    std::printf("  against bare Bullet doing the game's work (%d static objects, the chair at ride height, %d wheel "
-                "rays a step, %.1f hitting): %.1f us, ratio %.2f (of medians %.2f)\n",
-                f.staticObjects, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs, f.frameMedianUs / f.fairMedianUs);
+    std::printf("  against bare Bullet doing the game's work (%d static objects, %d other bodies, the chair at ride "
+                "height, %d wheel rays a step, %.1f hitting): %.1f us, ratio %.2f (of medians %.2f)\n",
+                f.staticObjects, f.otherBodies, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs,
+                f.frameMedianUs / f.fairMedianUs);
     if (f.leftOut > 0) std::printf("  (%d colliders the bare worlds do not copy)\n", f.leftOut);
   }
   benchmark::Shutdown();
