@@ -41,8 +41,8 @@ REQUIRED_KINDS = {
 # The autopilot's clean run per level (seconds, Easy and Hard), rounded up to a tenth, as
 # tools/levels/measure_reference.py prints it.
 REFERENCE_SECONDS = [
-    (38.8, 40.6), (42.6, 45.4), (52.1, 54.9), (49.7, 49.9), (51.6, 55.5),
-    (38.1, 40.8), (47.7, 51.7), (51.5, 54.6), (50.8, 51.9), (54.8, 56.7),
+    (37.7, 40.6), (42.2, 46.0), (52.0, 54.6), (49.2, 50.1), (51.0, 54.8),
+    (37.5, 42.2), (47.4, 50.8), (50.1, 53.6), (50.9, 52.0), (54.3, 55.7),
 ]
 
 
@@ -342,7 +342,8 @@ def level_10():
     c.flat(3)
     c.turn(-90, radius=5)
     c.flat(4)
-    c.flat(5, tag="NoFriction")
+    # Short enough for the chair to coast across from the speed it has out of the turn.
+    c.flat(4, tag="NoFriction")
     c.finish()
     return c
 
