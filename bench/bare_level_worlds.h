@@ -80,15 +80,15 @@ inline int AddOtherBodies(BulletWorld& bt, const engine::Rigidbody* chair) {
     if (body == nullptr || body == chair || collider->isTrigger()) continue;
     std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
     if (shape == nullptr) continue;
-    const auto found = std::find(owners.begin(), owners.end(), body);
-    if (found == owners.end()) {
+    const size_t index = static_cast<size_t>(std::find(owners.begin(), owners.end(), body) - owners.begin());
+    if (index == owners.size()) {
       owners.push_back(body);
       compounds.push_back(std::make_unique<btCompoundShape>());
     }
     const engine::Transform& root = body->transform();
     const btTransform local =
         btTransform(Turn(root.rotation()), At(root.position())).inverse() * ShapePose(*collider);
-    compounds[static_cast<size_t>(found - owners.begin())]->addChildShape(local, bt.Keep(std::move(shape)));
+    compounds[index]->addChildShape(local, bt.Keep(std::move(shape)));
   }
   for (size_t i = 0; i < owners.size(); ++i) {
     const engine::Transform& root = owners[i]->transform();
