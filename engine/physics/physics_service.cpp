@@ -38,6 +38,19 @@ BodyKind KindOf(const Rigidbody& rb) { return rb.isKinematic() ? BodyKind::Kinem
 
 Collider* ColliderOf(const PartKey& key) { return const_cast<Collider*>(static_cast<const Collider*>(key.owner)); }
 
+// Where the collider's shape sits in its object's frame, unscaled (a mesh sits on the origin).
+Vector3 CenterOf(const Collider& c) {
+  if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) return box->center();
+  if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) return sphere->center();
+  if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) return capsule->center();
+  return {};
+}
+
+// A collider's part pose in its body, from its pose under the body's object.
+Pose PartLocal(const Collider& c, const Pose& relative, Vector3 scale) {
+  return {relative.position + relative.rotation * Vector3::Scale(CenterOf(c), scale), relative.rotation};
+}
+
 }  // namespace
 
 // Each slot keeps the change stamps of the transforms it last read (see Transform), so an
@@ -50,6 +63,7 @@ struct PhysicsService::BodySlot {
   Pose simPose;  // the body's pose when it was last written to the transform
   int layer = 0;
   bool partsDirty = true;
+  bool partsMoved = false;  // a collider moved under the body; its shape stays
 };
 
 struct PhysicsService::ColliderSlot {
@@ -63,6 +77,7 @@ struct PhysicsService::ColliderSlot {
   std::uint64_t poseStamp = 0;   // of the transform when `pose` was read (up to its body's object)
   std::uint64_t scaleStamp = 0;  // attached: of the transform's scale when `scale` was read
   bool shapeDirty = true;
+  bool moved = false;  // attached: `pose` changed and its body has not had it yet
 };
 
 struct PhysicsService::WheelSlot {
@@ -249,15 +264,12 @@ std::optional<PartDesc> PhysicsService::DescribePart(const ColliderSlot& slot, c
   p.layer = c.gameObject().layer();
   p.key = {static_cast<const void*>(&c), c.instanceId()};
   const Vector3 a = Abs(scale);
-  Vector3 center;
   if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
     p.shape.kind = ShapeKind::Box;
     p.shape.size = Vector3::Scale(Abs(box->size()), a);
-    center = box->center();
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
     p.shape.kind = ShapeKind::Sphere;
     p.shape.radius = std::fabs(sphere->radius()) * std::max({a.x, a.y, a.z});
-    center = sphere->center();
   } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
     const int axis = capsule->direction();
     p.shape.kind = ShapeKind::Capsule;
@@ -266,7 +278,6 @@ std::optional<PartDesc> PhysicsService::DescribePart(const ColliderSlot& slot, c
     const float along = axis == 0 ? a.x : (axis == 2 ? a.z : a.y);
     p.shape.radius = std::fabs(capsule->radius()) * across;
     p.shape.height = std::fabs(capsule->height()) * along;
-    center = capsule->center();
   } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
     const CollisionMesh* source = mesh->sharedMesh();
     if (source == nullptr) return std::nullopt;
@@ -280,7 +291,7 @@ std::optional<PartDesc> PhysicsService::DescribePart(const ColliderSlot& slot, c
   } else {
     return std::nullopt;
   }
-  p.local = {relative.position + relative.rotation * Vector3::Scale(center, scale), relative.rotation};
+  p.local = PartLocal(c, relative, scale);
   return p;
 }
 
@@ -305,6 +316,7 @@ void PhysicsService::MarkParts(BodySlot& body) {
 
 void PhysicsService::RebuildBodyParts(BodySlot& body) {
   body.partsDirty = false;
+  body.partsMoved = false;
   const Transform& root = body.rb->transform();
   std::vector<PartDesc> parts;
   for (auto& c : colliders_) {
@@ -316,6 +328,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
     c->scaleStamp = t.ScaleStamp();
     c->layer = c->collider->gameObject().layer();
     c->shapeDirty = false;
+    c->moved = false;
     if (std::optional<PartDesc> part = DescribePart(*c, c->pose, c->scale)) parts.push_back(std::move(*part));
   }
   body.sim->SetParts(std::move(parts));
@@ -397,9 +410,16 @@ void PhysicsService::SyncFromTransforms() {
       const Transform& root = c->body->rb->transform();
       const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
       if (pose != c->poseStamp || scale != c->scaleStamp) {
-        changed = changed || !(t.lossyScale() == c->scale) || !(PoseUnder(root, t) == c->pose);
+        changed = changed || !(t.lossyScale() == c->scale);
         c->poseStamp = pose;
         c->scaleStamp = scale;
+        // Only moved or turned under its body: the body's compound takes the new pose in place.
+        if (const Pose now = PoseUnder(root, t); !changed && !(now == c->pose)) {
+          c->pose = now;
+          c->moved = true;
+          c->body->partsMoved = true;
+          partsMoved_ = true;
+        }
       }
     } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c->poseStamp) {
       changed = changed || !(t.lossyScale() == c->scale);
@@ -418,7 +438,24 @@ void PhysicsService::SyncFromTransforms() {
     }
   }
   ResolveTopology();
+  MoveBodyParts();
   syncedStamp_ = detail::lastChangeStamp;
+}
+
+void PhysicsService::MoveBodyParts() {
+  if (!partsMoved_) return;
+  partsMoved_ = false;
+  for (auto& b : bodies_) {
+    if (!b->partsMoved) continue;
+    b->partsMoved = false;
+    partMoves_.clear();
+    for (auto& c : colliders_) {
+      if (c->body != b.get() || !c->moved) continue;
+      c->moved = false;
+      partMoves_.push_back({c->collider->instanceId(), PartLocal(*c->collider, c->pose, c->scale)});
+    }
+    if (!b->sim->MoveParts(partMoves_)) RebuildBodyParts(*b);
+  }
 }
 
 void PhysicsService::SyncWheels() {

@@ -74,6 +74,7 @@ class PhysicsService final : public RuntimeService {
   void RebuildStatic(ColliderSlot& slot);
   void MarkParts(BodySlot& slot);
   void RebuildBodyParts(BodySlot& slot);
+  void MoveBodyParts();
   std::optional<PartDesc> DescribePart(const ColliderSlot& slot, const Pose& relative, Vector3 scale) const;
   void SyncWheels();
   void WriteBack();
@@ -90,6 +91,8 @@ class PhysicsService final : public RuntimeService {
   bool topologyDirty_ = false;
   bool shapesDirty_ = false;
   bool partsDirty_ = false;
+  bool partsMoved_ = false;
+  std::vector<SimBody::PartMove> partMoves_;  // kept between steps, so moving parts allocates nothing
   std::uint64_t syncedStamp_ = 0;  // the newest change stamp when transforms were last read
 };
 

@@ -329,19 +329,57 @@ void SimBody::ShiftCenterOfMass(Vector3 newCom) {
     }
     return;
   }
+  const Vector3 oldCom = com_;
   com_ = newCom;
+  RecomputeMass();
+  PlaceChildren(oldCom);
+  if (kind_ == BodyKind::Dynamic) rigid_->setLinearVelocity(ToBt(v + Vector3::Cross(w, rot * delta)));
+  RefreshAabbs();
+}
+
+// Puts the compound's children where their parts now are around the centre of mass, once the
+// parts or the centre moved, and keeps the body's origin where it was (the centre was `oldCom`).
+void SimBody::PlaceChildren(Vector3 oldCom) {
   for (size_t c = 0; c < childPart_.size(); ++c) {
     const PartDesc& p = parts_[static_cast<size_t>(childPart_[c])];
     compound_->updateChildTransform(static_cast<int>(c), ToBt(Pose{p.local.position - com_, p.local.rotation}), false);
   }
   compound_->recalculateLocalAabb();
-  const btTransform shift(btQuaternion::getIdentity(), ToBt(delta));
-  rigid_->setWorldTransform(rigid_->getWorldTransform() * shift);
-  rigid_->setInterpolationWorldTransform(rigid_->getInterpolationWorldTransform() * shift);
-  RecomputeMass();
+  if (const Vector3 delta = com_ - oldCom; delta != Vector3{}) {
+    poseKnown_ = false;
+    const btTransform shift(btQuaternion::getIdentity(), ToBt(delta));
+    rigid_->setWorldTransform(rigid_->getWorldTransform() * shift);
+    rigid_->setInterpolationWorldTransform(rigid_->getInterpolationWorldTransform() * shift);
+  }
   ApplyMassToBullet();
-  if (kind_ == BodyKind::Dynamic) rigid_->setLinearVelocity(ToBt(v + Vector3::Cross(w, rot * delta)));
+}
+
+int SimBody::PartIndex(std::uint64_t id) const {
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    if (parts_[i].key.id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool SimBody::MoveParts(const std::vector<PartMove>& moves) {
+  if (rigid_ == nullptr) return false;
+  for (const PartMove& m : moves) {
+    const int i = PartIndex(m.id);
+    if (i < 0 || (compound_ == nullptr && !parts_[static_cast<size_t>(i)].isTrigger)) return false;
+  }
+  WakeNeighbours();  // what rested on the colliders where they were
+  for (const PartMove& m : moves) parts_[static_cast<size_t>(PartIndex(m.id))].local = m.local;
+  if (compound_ != nullptr) {
+    const Vector3 oldCom = com_;
+    RecomputeMass();  // an automatic centre of mass follows the colliders
+    PlaceChildren(oldCom);
+    SetContinuous(continuous_);  // the swept sphere fits the compound's new bounds
+  }
+  SyncStandalones();
   RefreshAabbs();
+  WakeNeighbours();
+  if (kind_ == BodyKind::Dynamic) rigid_->activate(true);
+  return true;
 }
 
 Vector3 SimBody::worldCenterOfMass() const {

@@ -52,6 +52,14 @@ class SimBody {
 
   // Replaces the colliders. Pairs of colliders that stay (same key id) carry on.
   void SetParts(std::vector<PartDesc> parts);
+  // Moves colliders within the body (each to a new pose relative to the body's origin) in place:
+  // the body keeps its Bullet objects, contacts and velocity. False, with nothing changed, when
+  // a move needs a rebuild (an unknown collider, or the lone bare shape of a moving body).
+  struct PartMove {
+    std::uint64_t id = 0;  // the part's key id
+    Pose local;
+  };
+  bool MoveParts(const std::vector<PartMove>& moves);
   const std::vector<PartDesc>& parts() const { return parts_; }
   // The layer the solid colliders of a moving body collide as (each collider keeps its own
   // layer for ray casts and triggers).
@@ -138,6 +146,8 @@ class SimBody {
   void ApplyDampingToBullet(float step);
   void ApplySleepToBullet();
   void ShiftCenterOfMass(Vector3 newCom);
+  void PlaceChildren(Vector3 oldCom);
+  int PartIndex(std::uint64_t id) const;
   void ApplyMoves(float step);
   void FlushForces(float step);
   void SyncStandalones();
