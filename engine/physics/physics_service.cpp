@@ -1,6 +1,7 @@
 #include "physics_service.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -77,7 +78,8 @@ struct PhysicsService::ColliderSlot {
   std::uint64_t poseStamp = 0;   // of the transform when `pose` was read (up to its body's object)
   std::uint64_t scaleStamp = 0;  // attached: of the transform's scale when `scale` was read
   bool shapeDirty = true;
-  bool moved = false;  // attached: `pose` changed and its body has not had it yet
+  bool moved = false;    // attached: `pose` changed and its body has not had it yet
+  bool resized = false;  // attached: ... and `scale` too
 };
 
 struct PhysicsService::WheelSlot {
@@ -329,6 +331,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
     c->layer = c->collider->gameObject().layer();
     c->shapeDirty = false;
     c->moved = false;
+    c->resized = false;
     if (std::optional<PartDesc> part = DescribePart(*c, c->pose, c->scale)) parts.push_back(std::move(*part));
   }
   body.sim->SetParts(std::move(parts));
@@ -410,13 +413,17 @@ void PhysicsService::SyncFromTransforms() {
       const Transform& root = c->body->rb->transform();
       const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
       if (pose != c->poseStamp || scale != c->scaleStamp) {
-        changed = changed || !(t.lossyScale() == c->scale);
+        const bool rescaled = !(t.lossyScale() == c->scale);
         c->poseStamp = pose;
         c->scaleStamp = scale;
-        // Only moved or turned under its body: the body's compound takes the new pose in place.
-        if (const Pose now = PoseUnder(root, t); !changed && !(now == c->pose)) {
+        // Moved, turned or scaled under its body, nothing else: the body takes it in place.
+        if (const Pose now = PoseUnder(root, t); !changed && (rescaled || !(now == c->pose))) {
           c->pose = now;
           c->moved = true;
+          if (rescaled) {
+            c->scale = t.lossyScale();
+            c->resized = true;
+          }
           c->body->partsMoved = true;
           partsMoved_ = true;
         }
@@ -449,12 +456,18 @@ void PhysicsService::MoveBodyParts() {
     if (!b->partsMoved) continue;
     b->partsMoved = false;
     partMoves_.clear();
+    bool inPlace = true;
     for (auto& c : colliders_) {
       if (c->body != b.get() || !c->moved) continue;
       c->moved = false;
+      if (std::exchange(c->resized, false)) {
+        const std::optional<PartDesc> part = DescribePart(*c, c->pose, c->scale);
+        inPlace = inPlace && part && b->sim->ReshapePart(*part);
+        continue;
+      }
       partMoves_.push_back({c->collider->instanceId(), PartLocal(*c->collider, c->pose, c->scale)});
     }
-    if (!b->sim->MoveParts(partMoves_)) RebuildBodyParts(*b);
+    if (!inPlace || (!partMoves_.empty() && !b->sim->MoveParts(partMoves_))) RebuildBodyParts(*b);
   }
 }
 

@@ -361,6 +361,27 @@ int SimBody::PartIndex(std::uint64_t id) const {
   return -1;
 }
 
+bool SimBody::ReshapePart(const PartDesc& part) {
+  const int i = PartIndex(part.key.id);
+  if (rigid_ == nullptr || compound_ != nullptr || i < 0 || rigid_->getUserIndex() != i) return false;
+  PartDesc& p = parts_[static_cast<size_t>(i)];
+  if (p.isTrigger || part.shape.kind != p.shape.kind || part.shape.kind == ShapeKind::Mesh || !(part.local == p.local)) {
+    return false;
+  }
+  BuiltShape built = BuildShape(part.shape, kind_ == BodyKind::Dynamic);
+  WakeNeighbours();
+  p.shape = part.shape;
+  rigid_->setCollisionShape(built.shape.get());
+  childShapes_.front() = std::move(built);  // the old shape goes once Bullet holds the new one
+  RecomputeMass();
+  ApplyMassToBullet();
+  SetContinuous(continuous_);
+  RefreshAabbs();
+  WakeNeighbours();
+  if (kind_ == BodyKind::Dynamic) rigid_->activate(true);
+  return true;
+}
+
 bool SimBody::MoveParts(const std::vector<PartMove>& moves) {
   if (rigid_ == nullptr) return false;
   for (const PartMove& m : moves) {

@@ -60,6 +60,9 @@ class SimBody {
     Pose local;
   };
   bool MoveParts(const std::vector<PartMove>& moves);
+  // Gives the lone collider of a moving body a new size in place (same kind, same pose). False,
+  // with nothing changed, for any other change: the caller rebuilds then.
+  bool ReshapePart(const PartDesc& part);
   const std::vector<PartDesc>& parts() const { return parts_; }
   // The layer the solid colliders of a moving body collide as (each collider keeps its own
   // layer for ray casts and triggers).
