@@ -63,6 +63,37 @@ TEST_F(PhysicsComponents, ChildCollidersJoinTheirParentsBodyAsOneCompound) {
   EXPECT_EQ(rc.attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsComponents, CollidersMovedOrScaledUnderTheirBodyAtRunTimeAreWhereRaysFindThem) {
+  GameObject& cart = CreateGameObject("Cart");
+  Rigidbody& rb = cart.AddComponent<Rigidbody>();
+  rb.set_isKinematic(true);
+  const auto wheel = [&](const char* name, float x) -> GameObject& {
+    GameObject& go = CreateGameObject(name);
+    go.transform().SetParent(&cart.transform(), false);
+    go.transform().SetLocalPosition({x, 0.0f, 0.0f});
+    go.AddComponent<SphereCollider>().set_radius(0.25f);
+    return go;
+  };
+  wheel("Left", -1.0f);
+  GameObject& right = wheel("Right", 1.0f);
+  GameObject& slab = CreateGameObject("Slab");
+  slab.transform().SetPosition({0.0f, 0.0f, 5.0f});
+  slab.AddComponent<Rigidbody>().set_isKinematic(true);
+  slab.AddComponent<BoxCollider>();
+  Steps(1);
+  right.transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+  slab.transform().SetLocalScale({4.0f, 1.0f, 1.0f});
+  Steps(1);
+  EXPECT_NEAR(rb.centerOfMass().x, 1.0f, 1e-4f);  // between the spheres where they now are
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({3.0f, 5.0f, 0.0f}, Vector3::down(), hit));
+  EXPECT_NEAR(hit.point.y, 0.25f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody, &rb);
+  EXPECT_FALSE(Physics::Raycast({1.0f, 5.0f, 0.0f}, Vector3::down()));
+  ASSERT_TRUE(Physics::Raycast({1.5f, 5.0f, 5.0f}, Vector3::down(), hit));  // inside the wider slab
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+}
+
 TEST_F(PhysicsComponents, MovingTheTransformTeleportsTheBodyKeepingItsVelocity) {
   GameObject& box = Crate("Box", {0.0f, 10.0f, 0.0f});
   Rigidbody& rb = *box.GetComponent<Rigidbody>();
