@@ -1,6 +1,7 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules, and the ad manager; the screen manager with its
-screens) and the environment assets, around a list of courses."""
+mode, its level list, grading and unlock rules, the audio manager and the ad manager; the screen
+manager with its screens and the main menu's music) and the environment assets, around a list of
+courses."""
 
 import json
 import os
@@ -8,6 +9,8 @@ import os
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
+MIXER = "audio/GameMixer.asset.json"
+MENU_MUSIC = "audio/menu_music.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
 # The grades that open the next level, per difficulty: Hard asks for a clean run.
@@ -58,6 +61,12 @@ def level_setup(scene_id, level_number, reference):
     return {"SceneID": scene_id, "difficultyScores": entries}
 
 
+def audio_channel(source_id, group):
+    """An audio source routed to a mixer group, silent until a channel plays on it."""
+    return {"type": "AudioSource", "id": source_id, "fields": {
+        "outputAudioMixerGroup": {"mixer": {"path": MIXER}, "group": group}, "playOnAwake": False}}
+
+
 def main_menu(levels, water_material):
     """The main menu scene: the game manager, kept across loads, with the mode and the look, and
     the screen manager beside it with the loading screen and the notices."""
@@ -77,6 +86,7 @@ def main_menu(levels, water_material):
         {"id": "gameManager", "name": "GameManager", "components": [
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
                                                       "uiManager": {"id": "screenManager"},
+                                                      "audioManager": {"id": "audioManager"},
                                                       "postProcessVolume": {"id": "postProcessVolume"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
@@ -101,6 +111,19 @@ def main_menu(levels, water_material):
                 {"type": "Volume", "id": "postProcessVolume",
                  "fields": {"isGlobal": True, "sharedProfile": {"path": "render/post_processing.asset.json"}}},
             ]},
+            # Every sound of the game goes through the mixer's groups, on the three channels here
+            # (the player and the level objects keep channels of their own).
+            {"name": "Audio", "components": [
+                {"type": "AudioManager", "id": "audioManager", "fields": {
+                    "myMixer": {"path": MIXER},
+                    "ambience": {"audioSource": {"id": "ambienceSource"}},
+                    "music": {"audioSource": {"id": "musicSource"}},
+                    "ui": {"audioSource": {"id": "uiSource"}},
+                }},
+                audio_channel("ambienceSource", "Ambient"),
+                audio_channel("musicSource", "Music"),
+                audio_channel("uiSource", "UI"),
+            ]},
             # An interstitial ad every third death; the keys are the deployment's. A release
             # build keeps the ad service's test mode (and its test suite) off.
             {"name": "AdsManager", "components": [
@@ -113,7 +136,13 @@ def main_menu(levels, water_material):
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
         {"name": "UIManager", "components": [
-            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"}}},
+            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"},
+                                                                       "mainMenuManagerUI": {"id": "mainMenu"}}},
+            # Plays the menu music from the first frame; names the start screen once there is one.
+            {"type": "MainMenuManagerUI", "id": "mainMenu", "fields": {
+                "uiManager": {"id": "screenManager"},
+                "mainMenuMusic": {"clip": {"path": MENU_MUSIC}, "volume": 0.6},
+            }},
         ], "children": [
             {"template": SCREENS_TEMPLATE, "name": "Screens"},
         ]},
