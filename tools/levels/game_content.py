@@ -138,13 +138,16 @@ def main_menu(levels, water_material):
         {"name": "UIManager", "components": [
             {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"},
                                                                        "mainMenuManagerUI": {"id": "mainMenu"}}},
-            # Plays the menu music from the first frame; names the start screen once there is one.
+        ], "children": [
+            {"template": SCREENS_TEMPLATE, "name": "Screens"},
+        ]},
+        # The main menu's own manager lives with the menu scene, so every time the menu loads it
+        # plays the menu music again (it will also name the start screen).
+        {"name": "MainMenu", "components": [
             {"type": "MainMenuManagerUI", "id": "mainMenu", "fields": {
                 "uiManager": {"id": "screenManager"},
                 "mainMenuMusic": {"clip": {"path": MENU_MUSIC}, "volume": 0.6},
             }},
-        ], "children": [
-            {"template": SCREENS_TEMPLATE, "name": "Screens"},
         ]},
     ]}
 
