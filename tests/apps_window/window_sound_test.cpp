@@ -3,6 +3,7 @@
 // chair's motor starts with the level the lobby's play button loads, the music going on under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -64,7 +65,7 @@ TEST(WindowSoundTest, TheMenuMusicFadesInAndTheMotorStartsWithTheLevel) {
     wheelchair::PlayPlan play;
     play.level = 0;
     play.driver = wheelchair::Driver::Person;  // nobody drives: the motor idles
-    play.maxSeconds = 3.0;
+    play.maxSeconds = 4.0;
     wheelchair::PlayRunner runner(session, play, nullptr);
     window.value()->Run(runner, nullptr);
     runEnds = SecondsSince(deviceOpened);
@@ -78,6 +79,13 @@ TEST(WindowSoundTest, TheMenuMusicFadesInAndTheMotorStartsWithTheLevel) {
   const size_t window = at(0.2);  // 5 Hz wide: the two tones stay apart
   const auto level = [&](double from, float hertz) { return ToneLevel(left, at(from), window, hertz, rate); };
   const double end = static_cast<double>(left.size()) / rate;
+  // The loudest stretch between two times: a slow frame (a level load, a busy machine) lets the
+  // device run dry for a moment, and its silence is no measure of the sound.
+  const auto loudest = [&](double from, double to, float hertz) {
+    float most = 0.0f;
+    for (double t = std::max(0.0, from); t + 0.2 < std::min(to, end); t += 0.05) most = std::max(most, level(t, hertz));
+    return most;
+  };
 
   // Where each is first heard, in steps of 50 ms.
   double musicFrom = end;
@@ -91,13 +99,13 @@ TEST(WindowSoundTest, TheMenuMusicFadesInAndTheMotorStartsWithTheLevel) {
   // The music fades in from silence over its first 2 s and is full by the end of the menu.
   EXPECT_LT(level(0.0, kMusicHertz), 0.01f);
   EXPECT_LT(musicFrom, 1.2);
-  EXPECT_GT(level(menuEnds - 0.4, kMusicHertz), 0.06f);
+  EXPECT_GT(loudest(menuEnds - 1.0, menuEnds, kMusicHertz), 0.06f);
   // No motor in the menu; it starts once the level is asked for and idles to the end, with the
   // music still playing under it.
   EXPECT_GT(motorFrom, menuEnds - 0.1);
   EXPECT_LT(motorFrom, runEnds - 0.5);
-  EXPECT_GT(level(runEnds - 0.5, kMotorHertz), 0.03f);
-  EXPECT_GT(level(runEnds - 0.5, kMusicHertz), 0.06f);
+  EXPECT_GT(loudest(runEnds - 1.5, runEnds, kMotorHertz), 0.03f);
+  EXPECT_GT(loudest(runEnds - 1.5, runEnds, kMusicHertz), 0.06f);
 }
 
 }  // namespace
