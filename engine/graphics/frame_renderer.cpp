@@ -91,7 +91,7 @@ struct FrameRenderer::Impl {
   void DrawScene(const SceneView& view, const Mat4& viewProjection, int cascades, const Mat4* shadowMatrices,
                  const std::vector<float>& ends, float shadowDistance, float shadowTexel);
   void DrawSky(const SceneView& view, const Mat4& viewProjection);
-  void PostProcess(int width, int height);
+  void PostProcess(int width, int height, bool effects);
 };
 
 Status FrameRenderer::Impl::Build(const std::filesystem::path& contentRoot) {
@@ -360,15 +360,17 @@ void FrameRenderer::Impl::Render(Runtime& runtime, int width, int height) {
   glDisable(GL_FRAMEBUFFER_SRGB);
   targets.Resolve();
 
-  PostProcess(width, height);
+  PostProcess(width, height, view.postProcessing);
   framebufferWidth = width;
   framebufferHeight = height;
   stats.uiElements = ui.Draw(runtime, width, height, stats.drawCalls);
   glBindVertexArray(0);
 }
 
-void FrameRenderer::Impl::PostProcess(int width, int height) {
-  const PostProcessState post = GatherPostProcessState();
+// `effects` off (the camera renders no post-processing): the picture is only resolved to the
+// screen, with none of the volumes' effects.
+void FrameRenderer::Impl::PostProcess(int width, int height, bool effects) {
+  const PostProcessState post = effects ? GatherPostProcessState() : PostProcessState{};
   GLuint bloom = 0;
   if (post.bloom) {
     targets.EnsureBloom(targets.width, targets.height);

@@ -1,6 +1,6 @@
 // The renderer in a hidden window under the X server: pictures checked by rule, never pixel by
-// pixel: the colour-blind mixer's matrix, fog toward the far end, the main light's shadow and its
-// quality switch, and the UI's images, texts and clipping.
+// pixel: the colour-blind mixer's matrix and the camera's post-processing switch, fog toward the
+// far end, the main light's shadow and its quality switch, and the UI's images, texts and clipping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/render.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -87,7 +88,7 @@ class RendererTest : public testing_support::RuntimeTest {
 };
 
 TEST_F(RendererTest, ColourBlindModesMixColoursAsTheirMatricesSay) {
-  AddCamera({0, 0, -5}, {0, 0, 0});
+  engine::Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
   const Color colour{0.8f, 0.45f, 0.2f, 1.0f};
   AddBox({0, 0, 0}, {20, 20, 1}, colour);
   const engine::Image plain = Draw();
@@ -117,6 +118,12 @@ TEST_F(RendererTest, ColourBlindModesMixColoursAsTheirMatricesSay) {
     const float mixed = (matrix[r][0] * in[0] + matrix[r][1] * in[1] + matrix[r][2] * in[2]) / 100.0f;
     EXPECT_NEAR(got[r], ToSrgb(std::min(mixed, 1.0f)), 0.02f) << "output channel " << r;
   }
+
+  // A camera that renders no post-processing shows the scene as it drew it.
+  camera.renderPostProcessing = false;
+  EXPECT_LT(Distance(Draw().Pixel(kWidth / 2, kHeight / 2), before), 0.01f);
+  camera.renderPostProcessing = true;
+  EXPECT_GT(Distance(Draw().Pixel(kWidth / 2, kHeight / 2), before), 0.05f);
 
   // Switched off, the picture is as before.
   m.active = false;
@@ -248,6 +255,29 @@ TEST_F(RendererTest, CanvasesDrawImagesTextsAndClipToTheirMask) {
   EXPECT_GT(yellow, 40);
   EXPECT_GT(green, 15);
   EXPECT_GE(renderer_->stats().uiElements, 2);
+}
+
+// Draws one debug label a frame, in its style.
+class DebugText final : public engine::Behaviour {
+ public:
+  engine::ui::GuiStyle style{engine::text::TextAnchor::UpperLeft, 40, Color::white()};
+  void OnDebugGui() override { engine::ui::Gui::Label({10, 10, 300, 60}, "88.8 ms", style); }
+};
+
+TEST_F(RendererTest, DebugLabelsDrawInTheirStylesWeight) {
+  DebugText& text = world().CreateGameObject("Counter").AddComponent<DebugText>();
+  auto lit = [this] {
+    const engine::Image picture = Draw();
+    int count = 0;
+    for (int y = 10; y < 70; ++y) {
+      for (int x = 10; x < 310; ++x) count += picture.Pixel(x, y).r > 0.7f ? 1 : 0;
+    }
+    return count;
+  };
+  const int regular = lit();
+  EXPECT_GT(regular, 100);
+  text.style.fontStyle = engine::ui::FontStyle::Bold;
+  EXPECT_GT(lit(), regular * 11 / 10);
 }
 
 }  // namespace
