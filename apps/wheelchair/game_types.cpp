@@ -8,6 +8,7 @@
 #include "engine/display/display.h"
 #include "engine/render/render.h"
 #include "levelobjects/register_types.h"
+#include "options/register_types.h"
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
 #include "tenlevels/register_types.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
   WheelchairPlayer::RegisterTypes();
   GameManager::TenLevelsManager::RegisterTypes();
   LevelObjects::RegisterTypes();
+  NewUIManager::OptionsManager::RegisterTypes();
   // The engine's graphics settings and display modes, which content and options name.
   engine::RegisterRenderTypes();
   engine::RegisterDisplayTypes();
