@@ -13,6 +13,10 @@ namespace prefs = QualityPreferences;
 
 void Load_Settings::Reflect(engine::TypeBuilder<Load_Settings>& t) {
   t.Base<engine::Behaviour>();
+  // Before the settings of its scene: the switches it applies (the resolution in full screen,
+  // vertical sync, bloom) are also the settings' to decide, and whichever applies last wins, so
+  // the window-mode, vertical-sync and bloom options the player chose keep the last word.
+  t.ExecutionOrder(-100);
   t.Field("isFirstScene", &Load_Settings::isFirstScene);
   t.Field("fpsColor", &Load_Settings::fpsColor);
   t.Field("alignment", &Load_Settings::alignment);
