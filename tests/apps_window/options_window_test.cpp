@@ -1,0 +1,150 @@
+// The graphics options on the picture of a level drawn in a window: a colour-blind mode mixes the
+// colours as its matrix says, and a lower render scale draws the level coarser. The same frame is
+// drawn under each option, so nothing else changes between the pictures (kept in the build folder).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/objects.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/image/image.h"
+#include "engine/ui/ui_service.h"
+#include "engine/window/window.h"
+#include "game_types.h"
+#include "options/graphics/colorblind_preset_option.h"
+#include "options/graphics/render_scale_option.h"
+#include "runner/game_session.h"
+#include "runner/play_runner.h"
+#include "runtime_fixture.h"
+
+namespace {
+
+using namespace NewUIManager::OptionsManager;
+using engine::Color;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+// Mean over the picture of |red - green|: near 0 once a protanopia mix folds red into green.
+float RedGreenSpread(const engine::Image& picture) {
+  double sum = 0.0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Color c = picture.Pixel(x, y);
+      sum += static_cast<double>(std::fabs(c.r - c.g));
+    }
+  }
+  return static_cast<float>(sum / (picture.width * picture.height));
+}
+
+// Mean difference between each pixel's brightness and its 3 x 3 neighbourhood's: what detail
+// finer than a few pixels the picture holds. A picture drawn at a quarter of the window's size
+// and scaled up holds little.
+float FineDetail(const engine::Image& picture) {
+  auto brightness = [&](int x, int y) {
+    const Color c = picture.Pixel(x, y);
+    return c.r + c.g + c.b;
+  };
+  double sum = 0.0;
+  for (int y = 1; y + 1 < picture.height; ++y) {
+    for (int x = 1; x + 1 < picture.width; ++x) {
+      float around = 0.0f;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) around += brightness(x + dx, y + dy);
+      }
+      sum += static_cast<double>(std::fabs(brightness(x, y) - around / 9.0f));
+    }
+  }
+  return static_cast<float>(sum / ((picture.width - 2) * (picture.height - 2)));
+}
+
+float MeanDifference(const engine::Image& a, const engine::Image& b) {
+  double sum = 0.0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const Color p = a.Pixel(x, y);
+      const Color q = b.Pixel(x, y);
+      sum += static_cast<double>(std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b));
+    }
+  }
+  return static_cast<float>(sum / (a.width * a.height));
+}
+
+class OptionsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wheelchair::RegisterGameTypes();
+    session_ = std::make_unique<wheelchair::GameSession>(
+        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
+    engine::window::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    auto window = engine::window::Window::Open(session_->runtime(), options);
+    ASSERT_TRUE(window.ok()) << window.message();
+    window_ = std::move(window).value();
+    ASSERT_FALSE(session_->Start().has_value());
+    auto renderer = engine::graphics::FrameRenderer::Create(WHEELCHAIR_SOURCE_CONTENT_DIR);
+    ASSERT_TRUE(renderer.ok()) << renderer.message();
+    renderer_ = std::move(renderer).value();
+    session_->runtime().Service<engine::ui::UiService>().SetScreenSize({kWidth, kHeight});
+  }
+  void TearDown() override {
+    renderer_.reset();
+    session_.reset();
+    window_.reset();
+  }
+
+  engine::Image Draw(const std::string& name) {
+    renderer_->Render(session_->runtime(), kWidth, kHeight);
+    engine::Image picture = renderer_->ReadPixels();
+    const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(engine::WritePng(folder / name, picture).ok());
+    return picture;
+  }
+
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::window::Window> window_;
+  std::unique_ptr<wheelchair::GameSession> session_;
+  std::unique_ptr<engine::graphics::FrameRenderer> renderer_;
+};
+
+TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) {
+  wheelchair::PlayPlan plan;
+  plan.level = 0;
+  wheelchair::PlayRunner runner(*session_, plan, nullptr);
+  ASSERT_TRUE(runner.Start());
+  for (int frame = 0; frame < 180; ++frame) ASSERT_TRUE(runner.Step());  // three seconds into the level
+
+  auto* colourBlind = engine::FindObjectOfType<ColorblindPresetOption>();
+  auto* renderScale = engine::FindObjectOfType<RenderScaleOption>();
+  ASSERT_NE(colourBlind, nullptr);
+  ASSERT_NE(renderScale, nullptr);
+
+  const engine::Image plain = Draw("options_default.png");
+  ASSERT_EQ(plain.width, kWidth);
+  ASSERT_EQ(renderer_->stats().renderWidth, kWidth);
+
+  colourBlind->SetValue(SettingValue::Of(ColorblindPreset::Protanopia));
+  const engine::Image protanopia = Draw("options_protanopia.png");
+  EXPECT_GT(MeanDifference(plain, protanopia), 0.03f);
+  // Protanopia sends red and green out nearly alike: their spread all but vanishes.
+  EXPECT_GT(RedGreenSpread(plain), 0.03f);
+  EXPECT_LT(RedGreenSpread(protanopia), RedGreenSpread(plain) * 0.25f);
+
+  colourBlind->SetValue(SettingValue::Of(ColorblindPreset::Normal));
+  EXPECT_LT(MeanDifference(plain, Draw("options_normal_again.png")), 0.002f);
+
+  renderScale->SetValue(SettingValue::Of(RenderScalePreset::Percent25));
+  const engine::Image coarse = Draw("options_render_scale_25.png");
+  EXPECT_EQ(coarse.width, kWidth);  // scaled back up to the window
+  EXPECT_EQ(renderer_->stats().renderWidth, kWidth / 4);
+  EXPECT_LT(FineDetail(coarse), FineDetail(plain) * 0.6f);
+  EXPECT_GT(MeanDifference(plain, coarse), 0.005f);
+}
+
+}  // namespace
