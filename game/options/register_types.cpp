@@ -1,5 +1,6 @@
 #include "options/register_types.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/objects.h"
 #include "options/graphics/bloom_option.h"
 #include "options/graphics/color_adjustment_options.h"
@@ -15,6 +16,13 @@
 #include "options/quality_settings/display_fps.h"
 #include "options/quality_settings/load_settings.h"
 #include "options/quality_settings/settings_menu.h"
+#include "options/screen/dropdown_option.h"
+#include "options/screen/options_layout.h"
+#include "options/screen/options_menu_manager.h"
+#include "options/screen/slider_option.h"
+#include "options/screen/tab_references.h"
+#include "options/screen/toggle_option.h"
+#include "options/screen/toggle_option_reference.h"
 #include "options/services/sensitivity_options.h"
 #include "options/services/unlock_achievement_audio_option.h"
 #include "options/services/volume_options.h"
@@ -30,6 +38,10 @@ void RegisterTypes() {
   engine::RegisterTypes<AmbientVolumeOption, MusicVolumeOption, SFXVolumeOption, UIVolumeOption,
                         MouseSensitivityOption, MobileSensitivityOption, GamepadSensitivityOption,
                         GamepadInterfaceSensitivityOption, UnlockAchievementAudioOption>();
+  engine::RegisterEnum<SpawnOptionTypeUI>("SpawnOptionTypeUI",
+                                         {{"Option", SpawnOptionTypeUI::Option}, {"Other", SpawnOptionTypeUI::Other}});
+  engine::RegisterTypes<OptionsMenuManager, ::OptionsManager::TabReferences, ToggleOptionReference, ToggleOption,
+                        DropdownOption, SliderOption>();
   engine::RegisterTypes<Load_Settings, Settings_Menu, Display_FPS>();
 }
 
