@@ -99,12 +99,19 @@ void UiDriver::SetButton(bool down) const {
 Result<Vector2> UiDriver::CenterOf(std::string_view pathOrName, GameObject** object) const {
   auto found = Find(pathOrName);
   if (!found) return Result<Vector2>::Fail(found.message());
-  GameObject* go = found.value();
-  if (!go->activeInHierarchy()) return Result<Vector2>::Fail("'" + std::string(pathOrName) + "' is not active");
-  auto rect = ScreenRect(pathOrName);
-  if (!rect) return Result<Vector2>::Fail(rect.message());
-  if (object != nullptr) *object = go;
-  return rect.value().center();
+  if (object != nullptr) *object = found.value();
+  return CenterOf(*found.value(), pathOrName);
+}
+
+Result<Vector2> UiDriver::CenterOf(GameObject& go, std::string_view shownAs) const {
+  const std::string name = shownAs.empty() ? PathOf(go) : std::string(shownAs);
+  if (!go.activeInHierarchy()) return Result<Vector2>::Fail("'" + name + "' is not active");
+  CurrentUi().EnsureLayout();
+  auto* rect = go.GetComponent<RectTransform>();
+  if (rect == nullptr || !rect->isLaidOut()) {
+    return Result<Vector2>::Fail("'" + name + "' is not laid out on an enabled canvas");
+  }
+  return rect->screenRect().center();
 }
 
 std::string UiDriver::CoveredBy(GameObject& target, Vector2 point) const {
@@ -125,10 +132,17 @@ Status UiDriver::ClickAt(Vector2 point) {
 }
 
 Status UiDriver::Click(std::string_view pathOrName) {
-  GameObject* target = nullptr;
-  auto center = CenterOf(pathOrName, &target);
+  auto found = Find(pathOrName);
+  if (!found) return Status::Fail(found.message());
+  return Click(*found.value(), pathOrName);
+}
+
+Status UiDriver::Click(GameObject& target) { return Click(target, {}); }
+
+Status UiDriver::Click(GameObject& target, std::string_view shownAs) {
+  auto center = CenterOf(target, shownAs);
   if (!center) return Status::Fail(center.message());
-  const std::string covered = CoveredBy(*target, center.value());
+  const std::string covered = CoveredBy(target, center.value());
   // The press happens either way, as a player's would: whatever is on top takes it.
   (void)ClickAt(center.value());
   return covered.empty() ? Status::Ok() : Status::Fail(covered);
@@ -175,8 +189,15 @@ Status UiDriver::Drag(std::string_view pathOrName, Vector2 screenDelta, int fram
 Result<float> UiDriver::SetSlider(std::string_view pathOrName, float value) {
   auto slider = FindComponent<Slider>(pathOrName);
   if (!slider) return Result<float>::Fail(slider.message());
-  Slider& s = *slider.value();
-  if (!s.gameObject().activeInHierarchy()) return Result<float>::Fail("'" + std::string(pathOrName) + "' is not active");
+  return SetSlider(*slider.value(), value, pathOrName);
+}
+
+Result<float> UiDriver::SetSlider(Slider& slider, float value) { return SetSlider(slider, value, {}); }
+
+Result<float> UiDriver::SetSlider(Slider& s, float value, std::string_view shownAs) {
+  if (!s.gameObject().activeInHierarchy()) {
+    return Result<float>::Fail("'" + (shownAs.empty() ? PathOf(s.gameObject()) : std::string(shownAs)) + "' is not active");
+  }
   CurrentUi().EnsureLayout();
   const Rect& track = s.trackRect().screenRect();
   const float range = s.maxValue() - s.minValue();

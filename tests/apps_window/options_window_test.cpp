@@ -18,6 +18,7 @@
 #include "options/graphics/render_scale_option.h"
 #include "runner/game_session.h"
 #include "runner/play_runner.h"
+#include "ui/core/ui_manager_new.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -145,6 +146,14 @@ TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) 
   EXPECT_EQ(renderer_->stats().renderWidth, kWidth / 4);
   EXPECT_LT(FineDetail(coarse), FineDetail(plain) * 0.6f);
   EXPECT_GT(MeanDifference(plain, coarse), 0.005f);
+}
+
+TEST_F(OptionsWindowTest, TheOptionsScreenDrawsOverTheMenu) {
+  for (int frame = 0; frame < 3; ++frame) session_->runtime().Frame(1.0f / 60.0f);
+  NewUIManager::UIManagerNew::instance->ShowOptions();
+  for (int frame = 0; frame < 3; ++frame) session_->runtime().Frame(1.0f / 60.0f);
+  const engine::Image shown = Draw("options_screen.png");
+  EXPECT_EQ(shown.width, kWidth);
 }
 
 }  // namespace

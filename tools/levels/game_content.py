@@ -7,6 +7,8 @@ import os
 
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
+OPTIONS_TEMPLATE = "ui/options.template.json"
+GAME_MIXER = "audio/GameMixer.asset.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
@@ -58,9 +60,18 @@ def level_setup(scene_id, level_number, reference):
     return {"SceneID": scene_id, "difficultyScores": entries}
 
 
+def audio_channel(name, group):
+    """An audio channel's source, routed to a group of the game's mixer."""
+    return {"name": name, "components": [
+        {"type": "AudioSource", "id": name[0].lower() + name[1:] + "Source",
+         "fields": {"playOnAwake": False, "outputAudioMixerGroup": {"mixer": {"path": GAME_MIXER}, "group": group}}},
+    ]}
+
+
 def main_menu(levels, water_material):
-    """The main menu scene: the game manager, kept across loads, with the mode and the look, and
-    the screen manager beside it with the loading screen and the notices."""
+    """The main menu scene: the game manager, kept across loads, with the mode, the look and the
+    audio, the start-up quality switches, and the screen manager beside it with the loading
+    screen, the notices and the options screen."""
     mode_fields = {
         "playerPrefab": {"path": PLAYER_TEMPLATE},
         "posPlayerAwake": True,
@@ -77,7 +88,8 @@ def main_menu(levels, water_material):
         {"id": "gameManager", "name": "GameManager", "components": [
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
                                                       "uiManager": {"id": "screenManager"},
-                                                      "postProcessVolume": {"id": "postProcessVolume"}}},
+                                                      "postProcessVolume": {"id": "postProcessVolume"},
+                                                      "audioManager": {"id": "audioManager"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
             {"name": "Environment", "components": [
@@ -109,13 +121,30 @@ def main_menu(levels, water_material):
                     "deployment": {"path": ADS_DEPLOYMENT},
                 }},
             ]},
+            # The mixer the volume options set, and the music, ambience and interface channels.
+            {"name": "AudioManager", "components": [
+                {"type": "AudioManager", "id": "audioManager", "fields": {
+                    "myMixer": {"path": GAME_MIXER},
+                    "ambience": {"audioSource": {"id": "ambienceChannelSource"}},
+                    "music": {"audioSource": {"id": "musicChannelSource"}},
+                    "ui": {"audioSource": {"id": "uiChannelSource"}},
+                }},
+            ], "children": [audio_channel("AmbienceChannel", "Ambient"), audio_channel("MusicChannel", "Music"),
+                            audio_channel("UiChannel", "UI")]},
+        ]},
+        # The start-up quality switches, applied before the options (which then have the last word).
+        {"name": "QualitySettings", "components": [
+            {"type": "Load_Settings", "fields": {"isFirstScene": True, "globalVolume": {"id": "postProcessVolume"}}},
         ]},
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
         {"name": "UIManager", "components": [
-            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"}}},
+            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"},
+                                                                      "optionsMenuManager": {"id": "optionsScreen"}}},
         ], "children": [
             {"template": SCREENS_TEMPLATE, "name": "Screens"},
+            # The options screen and every setting it shows, kept across loads with the screens.
+            {"template": OPTIONS_TEMPLATE, "id": "optionsScreen", "name": "Options"},
         ]},
     ]}
 

@@ -19,6 +19,8 @@ class InputDevice;
 
 namespace engine::ui {
 
+class Slider;
+
 class UiDriver {
  public:
   explicit UiDriver(Runtime& runtime, float frameSeconds = 1.0f / 60.0f);
@@ -40,6 +42,8 @@ class UiDriver {
 
   // Press and release at the widget's centre.
   Status Click(std::string_view pathOrName);
+  // The same for one object (among copies that share a path).
+  Status Click(GameObject& target);
   Status ClickAt(Vector2 screenPoint);
   // Press at the centre, keep pressed for `seconds` of frames, release.
   Status Hold(std::string_view pathOrName, float seconds);
@@ -48,6 +52,7 @@ class UiDriver {
   Status DragBetween(Vector2 from, Vector2 to, int frames = 10);
   // Presses the slider's track where `value` lies; the slider's value afterwards.
   Result<float> SetSlider(std::string_view pathOrName, float value);
+  Result<float> SetSlider(Slider& slider, float value);
   // Opens the drop-down and clicks the item of the option.
   Status PickDropdownOption(std::string_view pathOrName, int index);
   // Sends the carousel to the panel and runs frames until it rests there (at most `maxSeconds`).
@@ -59,6 +64,10 @@ class UiDriver {
  private:
   input::InputDevice& Mouse() const;
   Result<Vector2> CenterOf(std::string_view pathOrName, GameObject** object) const;
+  // `shownAs` names the widget in messages (empty: its path).
+  Result<Vector2> CenterOf(GameObject& object, std::string_view shownAs) const;
+  Status Click(GameObject& target, std::string_view shownAs);
+  Result<float> SetSlider(Slider& slider, float value, std::string_view shownAs);
   // Empty when `hit` is the target or inside it; else why the click went elsewhere.
   std::string CoveredBy(GameObject& target, Vector2 point) const;
   void MoveMouse(Vector2 point) const;
