@@ -60,8 +60,8 @@ void SliderOption::OnSliderChanged(float newValue) {
                             : SettingValue::Of(newValue));
   }
   UpdateLabel(newValue);
-  const float now = engine::Time::unscaledTime();
-  if (audioSFX.clip && now - lastPlayTime >= playCooldown) {
+  const double now = engine::Time::unscaledTimeAsDouble();
+  if (audioSFX.clip && now - lastPlayTime >= static_cast<double>(playCooldown)) {
     if (GlobalAudio::AudioManager* audio = GlobalAudio::AudioManager::instance.get()) {
       audio->UI().PlayAudioClipElement(&audioSFX, false);
     }
@@ -79,8 +79,8 @@ void SliderOption::UpdateLabel(float value) {
 }
 
 void SliderOption::OnPointerClick(engine::ui::PointerEventData&) {
-  const float now = engine::Time::unscaledTime();
-  if (now - lastClickTime <= doubleClickThreshold) {
+  const double now = engine::Time::unscaledTimeAsDouble();
+  if (now - lastClickTime <= static_cast<double>(doubleClickThreshold)) {
     ++clickCount;
     if (clickCount == 2) {
       if (SettingOptionBase* setting = option.get()) setting->RestoreDefault();

@@ -22,9 +22,9 @@ class SliderOption : public BaseSettingOptionPrefab, public engine::ui::IPointer
   float playCooldown = 0.15f;         // seconds of real time
   GlobalAudio::AudioClipElement audioSFX;
 
-  float lastClickTime = 0.0f;
+  double lastClickTime = 0.0;  // seconds of real time
   int clickCount = 0;
-  float lastPlayTime = 0.0f;
+  double lastPlayTime = 0.0;   // seconds of real time
   engine::Ref<SettingOptionBase> option;
   bool isInt = false;
 
