@@ -11,11 +11,13 @@
 #include "engine/core/objects.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/image/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_service.h"
 #include "engine/window/window.h"
 #include "game_types.h"
 #include "options/graphics/colorblind_preset_option.h"
 #include "options/graphics/render_scale_option.h"
+#include "options/screen/options_menu_manager.h"
 #include "runner/game_session.h"
 #include "runner/play_runner.h"
 #include "ui/core/ui_manager_new.h"
@@ -148,12 +150,22 @@ TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) 
   EXPECT_GT(MeanDifference(plain, coarse), 0.005f);
 }
 
-TEST_F(OptionsWindowTest, TheOptionsScreenDrawsOverTheMenu) {
+TEST_F(OptionsWindowTest, TheOptionsScreenDrawsEachTabOverTheMenu) {
   for (int frame = 0; frame < 3; ++frame) session_->runtime().Frame(1.0f / 60.0f);
   NewUIManager::UIManagerNew::instance->ShowOptions();
-  for (int frame = 0; frame < 3; ++frame) session_->runtime().Frame(1.0f / 60.0f);
-  const engine::Image shown = Draw("options_screen.png");
-  EXPECT_EQ(shown.width, kWidth);
+  auto* screen = dynamic_cast<OptionsMenuManager*>(NewUIManager::UIManagerNew::instance->OptionsMenuManager());
+  ASSERT_NE(screen, nullptr);
+  const Color accent{0xF2 / 255.0f, 0xB6 / 255.0f, 0x32 / 255.0f, 1.0f};
+  for (int tab = 0; tab < static_cast<int>(screen->tabs.size()); ++tab) {
+    SCOPED_TRACE(tab);
+    screen->ShowTab(tab);
+    session_->runtime().Frame(1.0f / 60.0f);
+    const engine::Image shown = Draw("options_tab_" + std::to_string(tab) + ".png");
+    // The shown tab's button is lit in the accent colour.
+    const engine::Rect button = screen->tabs[static_cast<size_t>(tab)].instancedTabSetup->GetComponent<engine::ui::RectTransform>()->screenRect();
+    const Color middle = shown.Pixel(static_cast<int>(button.center().x), kHeight - 1 - static_cast<int>(button.y + 3));
+    EXPECT_LT(std::fabs(middle.r - accent.r) + std::fabs(middle.g - accent.g) + std::fabs(middle.b - accent.b), 0.1f);
+  }
 }
 
 }  // namespace

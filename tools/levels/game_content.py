@@ -131,10 +131,11 @@ def main_menu(levels, water_material):
                 }},
             ], "children": [audio_channel("AmbienceChannel", "Ambient"), audio_channel("MusicChannel", "Music"),
                             audio_channel("UiChannel", "UI")]},
-        ]},
-        # The start-up quality switches, applied before the options (which then have the last word).
-        {"name": "QualitySettings", "components": [
-            {"type": "Load_Settings", "fields": {"isFirstScene": True, "globalVolume": {"id": "postProcessVolume"}}},
+            # The start-up quality switches, applied before the options (which then have the last
+            # word); kept with the manager, so the frame-time counter stays through the levels.
+            {"name": "QualitySettings", "components": [
+                {"type": "Load_Settings", "fields": {"isFirstScene": True, "globalVolume": {"id": "postProcessVolume"}}},
+            ]},
         ]},
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
