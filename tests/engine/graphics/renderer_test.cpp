@@ -1,6 +1,7 @@
 // The renderer in a hidden window under the X server: pictures checked by rule, never pixel by
 // pixel: the colour-blind mixer's matrix and the camera's post-processing switch, fog toward the
-// far end, the main light's shadow and its quality switch, and the UI's images, texts and clipping.
+// far end, the main light's shadow and its quality switch, ambient occlusion, and the UI's
+// images, texts and clipping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +214,38 @@ TEST_F(RendererTest, RenderScaleMultisamplingAndHdrFollowThePipeline) {
   EXPECT_FALSE(s.hdr);
   EXPECT_EQ(picture.width, kWidth);  // the picture is scaled back up to the window
   EXPECT_LT(Distance(picture.Pixel(kWidth / 2, kHeight / 2), {0.5f, 0.5f, 0.9f, 1}), 0.3f);
+  engine::QualitySettings::Current().SetDefaultRenderPipeline(nullptr);
+}
+
+TEST_F(RendererTest, AmbientOcclusionDarkensTheFloorBesideABlockWhileItsFeatureIsActive) {
+  engine::Camera& camera = AddCamera({0, 6, -6}, {45, 0, 0});
+  AddBox({0, -0.5f, 0}, {30, 1, 30}, {0.8f, 0.8f, 0.8f, 1});
+  AddBox({0, 1, 0}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+  engine::RendererData renderer;
+  renderer.rendererFeatures.push_back({"SSAO", engine::RendererFeatureKind::ScreenSpaceAmbientOcclusion, false});
+  engine::RenderPipelineAsset pipeline;
+  pipeline.shadowDistance = 0.0f;
+  for (int samples : {1, 4}) {
+    SCOPED_TRACE(samples);
+    pipeline.msaaSampleCount = samples;
+    pipeline.rendererData = &renderer;
+    engine::QualitySettings::Current().SetDefaultRenderPipeline(&pipeline);
+    // The floor right in front of the block's foot, and far from it.
+    auto pixelAt = [&](const engine::Image& picture, Vector3 world) {
+      const Vector3 v = camera.WorldToViewportPoint(world);
+      return picture.Pixel(static_cast<int>(v.x * kWidth), kHeight - 1 - static_cast<int>(v.y * kHeight));
+    };
+    const Vector3 corner{0, 0.02f, -1.1f};
+    const Vector3 open{-6, 0.02f, 2};
+    renderer.rendererFeatures[0].isActive = false;
+    const engine::Image plain = Draw();
+    EXPECT_FALSE(renderer_->stats().ambientOcclusion);
+    renderer.rendererFeatures[0].isActive = true;
+    const engine::Image occluded = Draw();
+    EXPECT_TRUE(renderer_->stats().ambientOcclusion);
+    EXPECT_LT(pixelAt(occluded, corner).r, pixelAt(plain, corner).r - 0.05f);
+    EXPECT_NEAR(pixelAt(occluded, open).r, pixelAt(plain, open).r, 0.03f);
+  }
   engine::QualitySettings::Current().SetDefaultRenderPipeline(nullptr);
 }
 
