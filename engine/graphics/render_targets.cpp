@@ -5,41 +5,41 @@
 namespace engine::graphics {
 
 namespace {
-void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
+// `texture` made anew and bound.
+void NewTexture(GlTexture& texture) {
   texture.Reset();
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
+}
+
+// The bound texture read with `filter`, its edges repeated beyond it.
+void ClampedSampling(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
+  NewTexture(texture);
   // Linear values: half floats, or 8 bits stored sRGB-encoded so dark tones keep their steps.
   glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA,
                hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ClampedSampling(GL_LINEAR);
 }
 
 // A depth texture the later passes read without comparison, pixel by pixel.
 void MakeDepthTexture(GlTexture& texture, int width, int height) {
-  texture.Reset();
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
+  NewTexture(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ClampedSampling(GL_NEAREST);
 }
 
 // One channel of 8 bits, filtered: the ambient-occlusion factor.
 void MakeFactorTexture(GlTexture& texture, int width, int height) {
-  texture.Reset();
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
+  NewTexture(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ClampedSampling(GL_LINEAR);
 }
 }  // namespace
 
@@ -164,9 +164,7 @@ void RenderTargets::EnsureBloom(int w, int h) {
 void RenderTargets::EnsureShadowMap(int resolution) {
   if (shadowFbo != 0 && resolution == shadowResolution) return;
   shadowResolution = resolution;
-  shadowMap.Reset();
-  glGenTextures(1, &shadowMap.id);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.id);
+  NewTexture(shadowMap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -6,9 +6,9 @@
 
 #include "audio/audio_manager.h"
 #include "core/manager/modular_game_manager.h"
-#include "engine/core/objects.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/render_pipeline.h"
+#include "game_objects.h"
 #include "game_types.h"
 #include "options/graphics/colorblind_preset_option.h"
 #include "options/quality_settings/quality_preferences.h"
@@ -21,13 +21,6 @@ namespace {
 
 using namespace NewUIManager::OptionsManager;
 
-template <class T>
-T& Find() {
-  T* found = engine::FindObjectOfType<T>();
-  if (found == nullptr) ADD_FAILURE() << "no " << engine::TypeOf<T>().name << " in the game";
-  return *found;
-}
-
 TEST(OptionsPersistenceTest, OptionsChangedInOneRunAreInForceAtTheStartOfTheNext) {
   wheelchair::RegisterGameTypes();
   testing_support::TempFolder data;
@@ -35,9 +28,9 @@ TEST(OptionsPersistenceTest, OptionsChangedInOneRunAreInForceAtTheStartOfTheNext
     wheelchair::GameSession session({WHEELCHAIR_SOURCE_CONTENT_DIR, data.path(), 0});
     ASSERT_FALSE(session.Start().has_value());
     session.runtime().Frame(1.0f / 60.0f);
-    Find<MusicVolumeOption>().SetValue(SettingValue::Of(30.0f));
-    Find<ColorblindPresetOption>().SetValue(SettingValue::Of(ColorblindPreset::Tritanopia));
-    Find<MouseSensitivityOption>().SetValue(SettingValue::Of(1.1f));
+    apps_test::FindInGame<MusicVolumeOption>().SetValue(SettingValue::Of(30.0f));
+    apps_test::FindInGame<ColorblindPresetOption>().SetValue(SettingValue::Of(ColorblindPreset::Tritanopia));
+    apps_test::FindInGame<MouseSensitivityOption>().SetValue(SettingValue::Of(1.1f));
     QualityPreferences::SetInt(QualityPreferences::kQualityLevel, 2);
     QualityPreferences::Save();
   }

@@ -9,10 +9,10 @@
 #include "audio/audio_manager.h"
 #include "core/manager/modular_game_manager.h"
 #include "core/save/save_package_slot.h"
-#include "engine/core/objects.h"
 #include "engine/render/post_processing.h"
 #include "engine/save/save_package.h"
 #include "engine/ui/ui_driver.h"
+#include "game_objects.h"
 #include "game_types.h"
 #include "options/graphics/bloom_option.h"
 #include "options/graphics/colorblind_preset_option.h"
@@ -27,13 +27,6 @@
 namespace {
 
 using namespace NewUIManager::OptionsManager;
-
-template <class T>
-T& Find() {
-  T* found = engine::FindObjectOfType<T>();
-  if (found == nullptr) ADD_FAILURE() << "no " << engine::TypeOf<T>().name << " in the game";
-  return *found;
-}
 
 template <class W>
 W& WidgetOf(SettingOptionBase& setting) {
@@ -84,7 +77,7 @@ TEST_F(OptionsScreenTest, AVolumeSliderSetsTheMixerInDecibelsAndTheScreenCloses)
   EXPECT_EQ(screen_->ShownTab(), 0);  // the first tab's page on the first show
   ShowTab(2);
 
-  auto& music = Find<MusicVolumeOption>();
+  auto& music = apps_test::FindInGame<MusicVolumeOption>();
   SliderOption& slider = WidgetOf<SliderOption>(music);
   const engine::Result<float> moved = ui().SetSlider(*slider.slider, 25.0f);
   ASSERT_TRUE(moved.ok()) << moved.message();
@@ -108,8 +101,8 @@ TEST_F(OptionsScreenTest, AVolumeSliderSetsTheMixerInDecibelsAndTheScreenCloses)
 
 TEST_F(OptionsScreenTest, AGroupsRestoreButtonPutsItsSettingsBackAndTheWidgetsShowIt) {
   Open();
-  auto& bloom = Find<BloomOption>();
-  auto& colourBlind = Find<ColorblindPresetOption>();
+  auto& bloom = apps_test::FindInGame<BloomOption>();
+  auto& colourBlind = apps_test::FindInGame<ColorblindPresetOption>();
   ToggleOption& bloomWidget = WidgetOf<ToggleOption>(bloom);
   DropdownOption& colourWidget = WidgetOf<DropdownOption>(colourBlind);
 
@@ -144,15 +137,15 @@ TEST_F(OptionsScreenTest, AGroupsRestoreButtonPutsItsSettingsBackAndTheWidgetsSh
 TEST_F(OptionsScreenTest, ShadowsSwitchedOffHideTheirDistanceAndCascades) {
   Open();
   ShowTab(1);
-  auto& quality = Find<ShadowQualityOption>();
+  auto& quality = apps_test::FindInGame<ShadowQualityOption>();
   DropdownOption& widget = WidgetOf<DropdownOption>(quality);
   EXPECT_EQ(quality.TypedValue(), ShadowQualityPreset::High);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui().Click(widget.previousOption->gameObject()).ok());
   EXPECT_EQ(quality.TypedValue(), ShadowQualityPreset::Disabled);
-  EXPECT_FALSE(Find<ShadowDistanceOption>().InstancedPrefab()->gameObject().activeSelf());
-  EXPECT_FALSE(Find<ShadowCascadeOption>().InstancedPrefab()->gameObject().activeSelf());
+  EXPECT_FALSE(apps_test::FindInGame<ShadowDistanceOption>().InstancedPrefab()->gameObject().activeSelf());
+  EXPECT_FALSE(apps_test::FindInGame<ShadowCascadeOption>().InstancedPrefab()->gameObject().activeSelf());
   ASSERT_TRUE(ui().Click(widget.nextOption->gameObject()).ok());
-  EXPECT_TRUE(Find<ShadowDistanceOption>().InstancedPrefab()->gameObject().activeSelf());
+  EXPECT_TRUE(apps_test::FindInGame<ShadowDistanceOption>().InstancedPrefab()->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -3,33 +3,24 @@
 // drawn under each option, so nothing else changes between the pictures (kept in the build folder).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 
 #include "engine/core/objects.h"
-#include "engine/graphics/frame_renderer.h"
-#include "engine/image/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_service.h"
-#include "engine/window/window.h"
-#include "game_types.h"
+#include "game_window_fixture.h"
 #include "options/graphics/colorblind_preset_option.h"
 #include "options/graphics/render_scale_option.h"
 #include "options/screen/options_menu_manager.h"
-#include "runner/game_session.h"
 #include "runner/play_runner.h"
 #include "ui/core/ui_manager_new.h"
-#include "runtime_fixture.h"
 
 namespace {
 
 using namespace NewUIManager::OptionsManager;
 using engine::Color;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+using window_test::kHeight;
+using window_test::kWidth;
 
 // Mean over the picture of |red - green|: near 0 once a protanopia mix folds red into green.
 float RedGreenSpread(const engine::Image& picture) {
@@ -76,45 +67,7 @@ float MeanDifference(const engine::Image& a, const engine::Image& b) {
   return static_cast<float>(sum / (a.width * a.height));
 }
 
-class OptionsWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wheelchair::RegisterGameTypes();
-    session_ = std::make_unique<wheelchair::GameSession>(
-        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    auto window = engine::window::Window::Open(session_->runtime(), options);
-    ASSERT_TRUE(window.ok()) << window.message();
-    window_ = std::move(window).value();
-    ASSERT_FALSE(session_->Start().has_value());
-    auto renderer = engine::graphics::FrameRenderer::Create(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    ASSERT_TRUE(renderer.ok()) << renderer.message();
-    renderer_ = std::move(renderer).value();
-    session_->runtime().Service<engine::ui::UiService>().SetScreenSize({kWidth, kHeight});
-  }
-  void TearDown() override {
-    renderer_.reset();
-    session_.reset();
-    window_.reset();
-  }
-
-  engine::Image Draw(const std::string& name) {
-    renderer_->Render(session_->runtime(), kWidth, kHeight);
-    engine::Image picture = renderer_->ReadPixels();
-    const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(engine::WritePng(folder / name, picture).ok());
-    return picture;
-  }
-
-  testing_support::TempFolder data_;
-  std::unique_ptr<engine::window::Window> window_;
-  std::unique_ptr<wheelchair::GameSession> session_;
-  std::unique_ptr<engine::graphics::FrameRenderer> renderer_;
-};
+using OptionsWindowTest = window_test::GameWindowTest;
 
 TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) {
   wheelchair::PlayPlan plan;
@@ -128,22 +81,22 @@ TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) 
   ASSERT_NE(colourBlind, nullptr);
   ASSERT_NE(renderScale, nullptr);
 
-  const engine::Image plain = Draw("options_default.png");
+  const engine::Image plain = Picture("options_default.png");
   ASSERT_EQ(plain.width, kWidth);
   ASSERT_EQ(renderer_->stats().renderWidth, kWidth);
 
   colourBlind->SetValue(SettingValue::Of(ColorblindPreset::Protanopia));
-  const engine::Image protanopia = Draw("options_protanopia.png");
+  const engine::Image protanopia = Picture("options_protanopia.png");
   EXPECT_GT(MeanDifference(plain, protanopia), 0.03f);
   // Protanopia sends red and green out nearly alike: their spread all but vanishes.
   EXPECT_GT(RedGreenSpread(plain), 0.03f);
   EXPECT_LT(RedGreenSpread(protanopia), RedGreenSpread(plain) * 0.25f);
 
   colourBlind->SetValue(SettingValue::Of(ColorblindPreset::Normal));
-  EXPECT_LT(MeanDifference(plain, Draw("options_normal_again.png")), 0.002f);
+  EXPECT_LT(MeanDifference(plain, Picture("options_normal_again.png")), 0.002f);
 
   renderScale->SetValue(SettingValue::Of(RenderScalePreset::Percent25));
-  const engine::Image coarse = Draw("options_render_scale_25.png");
+  const engine::Image coarse = Picture("options_render_scale_25.png");
   EXPECT_EQ(coarse.width, kWidth);  // scaled back up to the window
   EXPECT_EQ(renderer_->stats().renderWidth, kWidth / 4);
   EXPECT_LT(FineDetail(coarse), FineDetail(plain) * 0.6f);
@@ -151,7 +104,7 @@ TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) 
 }
 
 TEST_F(OptionsWindowTest, TheOptionsScreenDrawsEachTabOverTheMenu) {
-  for (int frame = 0; frame < 3; ++frame) session_->runtime().Frame(1.0f / 60.0f);
+  Frames(2);
   NewUIManager::UIManagerNew::instance->ShowOptions();
   auto* screen = dynamic_cast<OptionsMenuManager*>(NewUIManager::UIManagerNew::instance->OptionsMenuManager());
   ASSERT_NE(screen, nullptr);
@@ -159,8 +112,8 @@ TEST_F(OptionsWindowTest, TheOptionsScreenDrawsEachTabOverTheMenu) {
   for (int tab = 0; tab < static_cast<int>(screen->tabs.size()); ++tab) {
     SCOPED_TRACE(tab);
     screen->ShowTab(tab);
-    session_->runtime().Frame(1.0f / 60.0f);
-    const engine::Image shown = Draw("options_tab_" + std::to_string(tab) + ".png");
+    Frames(1);
+    const engine::Image shown = Picture("options_tab_" + std::to_string(tab) + ".png");
     // The shown tab's button is lit in the accent colour.
     const engine::Rect button = screen->tabs[static_cast<size_t>(tab)].instancedTabSetup->GetComponent<engine::ui::RectTransform>()->screenRect();
     const Color middle = shown.Pixel(static_cast<int>(button.center().x), kHeight - 1 - static_cast<int>(button.y + 3));

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/manager/modular_game_manager.h"
-#include "engine/graphics/frame_renderer.h"
-#include "engine/image/image.h"
-#include "engine/ui/ui_service.h"
-#include "engine/window/window.h"
-#include "game_types.h"
-#include "runner/game_session.h"
-#include "runtime_fixture.h"
+#include "game_window_fixture.h"
 #include "ui/notices/aviso_save_corrompido.h"
 
 namespace {
 
 using engine::Color;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+using window_test::kHeight;
+using window_test::kWidth;
 
 float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
 
@@ -38,51 +31,7 @@ Color Hex(unsigned rgb) {
           static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-class ScreensWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wheelchair::RegisterGameTypes();
-    session_ = std::make_unique<wheelchair::GameSession>(
-        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    auto window = engine::window::Window::Open(session_->runtime(), options);
-    ASSERT_TRUE(window.ok()) << window.message();
-    window_ = std::move(window).value();
-    ASSERT_FALSE(session_->Start().has_value());
-    auto renderer = engine::graphics::FrameRenderer::Create(WHEELCHAIR_SOURCE_CONTENT_DIR);
-    ASSERT_TRUE(renderer.ok()) << renderer.message();
-    renderer_ = std::move(renderer).value();
-    engine::window::Window* shown = window_.get();
-    session_->runtime().Service<engine::ui::UiService>().SetScreenSizeSource([shown] {
-      return engine::Vector2(static_cast<float>(shown->drawableWidth()), static_cast<float>(shown->drawableHeight()));
-    });
-    Frames(1);  // the screens start
-  }
-  void TearDown() override {
-    renderer_.reset();
-    session_.reset();
-    window_.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) session_->runtime().Frame(1.0f / 60.0f);
-  }
-  engine::Image Picture(const std::string& name) {
-    renderer_->Render(session_->runtime(), window_->drawableWidth(), window_->drawableHeight());
-    engine::Image picture = renderer_->ReadPixels();
-    const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(engine::WritePng(folder / name, picture).ok());
-    return picture;
-  }
-
-  testing_support::TempFolder data_;
-  std::unique_ptr<engine::window::Window> window_;
-  std::unique_ptr<wheelchair::GameSession> session_;
-  std::unique_ptr<engine::graphics::FrameRenderer> renderer_;
-};
+using ScreensWindowTest = window_test::GameWindowTest;
 
 TEST_F(ScreensWindowTest, TheLoadingScreenCoversALevelLoadWithItsBar) {
   session_->manager()->SceneLoader().LoadScene(1);
