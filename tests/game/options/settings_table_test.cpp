@@ -202,4 +202,24 @@ TEST_F(SettingsTableTest, StoredValuesReachTheEngineAtStartAndChangesAtOnce) {
   }
 }
 
+TEST_F(SettingsTableTest, AnInterfaceScaleOfZeroOrLessIsSkippedWithAWarning) {
+  auto* scaler = &engine::CreateGameObject("Canvas").AddComponent<engine::ui::CanvasScaler>();
+  scaler->set_referenceResolution({1920, 1080});
+  auto& scale = AddSetting<InterfaceScaleOption>("scale", [&](InterfaceScaleOption& s) {
+    s._canvasScaler = scaler;
+    auto none = Labelled<InterfaceScaleOption::OptionLabel>(InterfaceScalePreset::Percent50);
+    none.scale = 0.0f;
+    auto negative = Labelled<InterfaceScaleOption::OptionLabel>(InterfaceScalePreset::Percent60);
+    negative.scale = -1.0f;
+    s.optionLabels = {none, negative};
+  });
+  Step();
+  for (InterfaceScalePreset preset : {InterfaceScalePreset::Percent50, InterfaceScalePreset::Percent60}) {
+    log().Clear();
+    scale.SetValue(SettingValue::Of(preset));
+    EXPECT_EQ(scaler->referenceResolution(), engine::Vector2(1920, 1080));
+    EXPECT_EQ(Logged(engine::LogLevel::Warning, "[InterfaceScaleOption] Escala"), 1);
+  }
+}
+
 }  // namespace
