@@ -1,13 +1,17 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules, and the ad manager; the screen manager with its
-screens) and the environment assets, around a list of courses."""
+mode, its level list, grading and unlock rules, the ad manager, the audio manager and the
+achievements; the screen manager with its screens) and the environment assets, around a list of
+courses."""
 
 import json
 import os
 
+import achievements_content
+
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
+MIXER = "audio/GameMixer.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
 # The grades that open the next level, per difficulty: Hard asks for a clean run.
@@ -77,7 +81,9 @@ def main_menu(levels, water_material):
         {"id": "gameManager", "name": "GameManager", "components": [
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
                                                       "uiManager": {"id": "screenManager"},
-                                                      "postProcessVolume": {"id": "postProcessVolume"}}},
+                                                      "postProcessVolume": {"id": "postProcessVolume"},
+                                                      "audioManager": {"id": "audioManager"},
+                                                      "achievementsManager": {"id": "achievementsManager"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
             {"name": "Environment", "components": [
@@ -109,6 +115,8 @@ def main_menu(levels, water_material):
                     "deployment": {"path": ADS_DEPLOYMENT},
                 }},
             ]},
+            audio_manager(),
+            achievements_content.manager(len(levels)),
         ]},
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
@@ -118,6 +126,25 @@ def main_menu(levels, water_material):
             {"template": SCREENS_TEMPLATE, "name": "Screens"},
         ]},
     ]}
+
+
+def audio_channel(name, group):
+    return {"name": name + "Channel", "components": [
+        {"type": "AudioSource", "id": name.lower() + "ChannelSource",
+         "fields": {"playOnAwake": False, "outputAudioMixerGroup": {"mixer": {"path": MIXER}, "group": group}}},
+    ]}
+
+
+def audio_manager():
+    """The game's mixer and its three channels: ambience, music and the interface's sounds."""
+    return {"name": "AudioManager", "components": [
+        {"type": "AudioManager", "id": "audioManager", "fields": {
+            "myMixer": {"path": MIXER},
+            "ambience": {"audioSource": {"id": "ambienceChannelSource"}},
+            "music": {"audioSource": {"id": "musicChannelSource"}},
+            "ui": {"audioSource": {"id": "uiChannelSource"}},
+        }},
+    ], "children": [audio_channel("Ambience", "Ambient"), audio_channel("Music", "Music"), audio_channel("Ui", "UI")]}
 
 
 def build_list(level_paths):
