@@ -25,6 +25,8 @@ const bool g_reset = engine::RegisterStaticReset([] { AchievementsManager::insta
 void AchievementsManager::AwakeInitialize(::GameManager::ModularGameManager* getGameManager,
                                           ::GameManager::IScreenManager* getUiManager) {
   (void)g_reset;
+  // Already the kept manager: its start-up has run once, and it must not take itself for a copy.
+  if (instance.get() == this) return;
   if (instance) {
     isInstance = false;
     engine::LogWarning("<color=red>Mais de uma instancia do GameManager. Destruindo essa</color>", this);

@@ -2,6 +2,7 @@
 // Atrevido: unlocks when the player drives into its trigger box (a daring spot of a level). Every
 // entry of a collider tagged "Player" tries again, saving the flag each time.
 #include "achievements/core/single_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
@@ -10,9 +11,6 @@ class BoxCollider;
 class Collider;
 }  // namespace engine
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-}
 
 namespace Achievements::Scripts::TenLevels {
 

@@ -3,13 +3,11 @@
 // the player's deaths, RodaSolta the chair's jumps. Unlike the other achievements they let go of
 // the mode's event when they are destroyed.
 #include "achievements/core/progressive_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-}
 
 namespace Achievements::Scripts::TenLevels {
 

@@ -18,10 +18,7 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void GradeCountAchievement::AwakeSetup() {
-  gameMode = FindTenLevelsMode(*this);
-  if (TenLevelsGameMode* mode = gameMode.get()) {
-    mode->OnLevelCompleted().AddListener(this, &GradeCountAchievement::CheckLevelsCompleted);
-  }
+  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
 }
 
 int GradeCountAchievement::CountGrades(bool logPairs) {

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "achievements/core/progressive_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 #include "tenlevels/ten_levels_enums.h"
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-class ScoreData;
-}  // namespace GameManager::TenLevelsManager
 
 namespace Achievements::Scripts::TenLevels {
 

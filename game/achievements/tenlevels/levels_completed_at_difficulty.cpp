@@ -13,12 +13,9 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void LevelsCompletedAtDifficulty::AwakeSetup() {
-  gameMode = FindTenLevelsMode(*this);
-  TenLevelsGameMode* mode = gameMode.get();
-  if (mode == nullptr) return;
-  mode->OnLevelCompleted().AddListener(this, &LevelsCompletedAtDifficulty::CheckLevelsCompleted);
+  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
   // The list's length at set-up, not its later changes.
-  targetValue = mode->TotalLevels();
+  if (TenLevelsGameMode* mode = gameMode.get()) targetValue = mode->TotalLevels();
 }
 
 int LevelsCompletedAtDifficulty::CompletedLevels() const {

@@ -3,14 +3,11 @@
 // Their target is the number of main levels when they are set up; the count is taken again from
 // the stored records at every level completion.
 #include "achievements/core/progressive_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 #include "tenlevels/ten_levels_enums.h"
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-class ScoreData;
-}  // namespace GameManager::TenLevelsManager
 
 namespace Achievements::Scripts::TenLevels {
 

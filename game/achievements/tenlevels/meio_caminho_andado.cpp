@@ -14,10 +14,7 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void MeioCaminhoAndado::AwakeSetup() {
-  gameMode = FindTenLevelsMode(*this);
-  if (TenLevelsGameMode* mode = gameMode.get()) {
-    mode->OnLevelCompleted().AddListener(this, &MeioCaminhoAndado::CheckLevelsCompleted);
-  }
+  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
 }
 
 int MeioCaminhoAndado::CompletedCount() const {

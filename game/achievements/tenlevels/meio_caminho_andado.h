@@ -2,13 +2,10 @@
 // MeioCaminhoAndado: counts, at every level completion, the difficulties at which each main level
 // is completed (a level done at Easy and Hard counts two); unlocks at its authored target.
 #include "achievements/core/progressive_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-class ScoreData;
-}  // namespace GameManager::TenLevelsManager
 
 namespace Achievements::Scripts::TenLevels {
 

@@ -13,10 +13,7 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void PrimeirosPassos::AwakeSetup() {
-  gameMode = FindTenLevelsMode(*this);
-  if (TenLevelsGameMode* mode = gameMode.get()) {
-    mode->OnLevelCompleted().AddListener(this, &PrimeirosPassos::CheckLevelsCompleted);
-  }
+  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
 }
 
 void PrimeirosPassos::CheckLevelsCompleted(const ScoreData&, bool) {

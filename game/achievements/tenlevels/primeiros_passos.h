@@ -3,13 +3,10 @@
 // difficulty. Each completed level makes its own unlock attempt (the later ones save the flag
 // again), and every main level logs its state.
 #include "achievements/core/single_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-namespace GameManager::TenLevelsManager {
-class TenLevelsGameMode;
-class ScoreData;
-}  // namespace GameManager::TenLevelsManager
 
 namespace Achievements::Scripts::TenLevels {
 

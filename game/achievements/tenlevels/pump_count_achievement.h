@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "achievements/core/single_achievement_element.h"
+#include "achievements/tenlevels/ten_levels_mode_lookup.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-namespace GameManager::TenLevelsManager {
-class GroundBoost;
-class TenLevelsGameMode;
-class ScoreData;
-}  // namespace GameManager::TenLevelsManager
 
 namespace Achievements::Scripts::TenLevels {
 
