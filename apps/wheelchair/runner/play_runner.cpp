@@ -308,7 +308,9 @@ std::string PlayRunner::AchievementsState(std::FILE* table) const {
     out += line.str();
     if (table == nullptr) continue;
     std::fprintf(table, "  %-22s %s", element->achievementID.c_str(), element->unlocked ? "unlocked" : "locked");
-    if (counted != nullptr) std::fprintf(table, "%s %d/%d", element->unlocked ? "" : "  ", counted->progressValue, counted->targetValue);
+    if (counted != nullptr) {
+      std::fprintf(table, "%s %d/%d", element->unlocked ? "" : "  ", counted->progressValue, counted->targetValue);
+    }
     std::fputc('\n', table);
   }
   return out + "]";

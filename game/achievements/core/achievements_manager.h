@@ -56,7 +56,8 @@ class AchievementsManager : public engine::Behaviour, public ::GameManager::IAch
   ::GameManager::IScreenManager* UIManager() const { return uiManager.get(); }
 
   // --- start-up (the game manager's creation hook), then the start hook
-  void AwakeInitialize(::GameManager::ModularGameManager* getGameManager, ::GameManager::IScreenManager* getUiManager) override;
+  void AwakeInitialize(::GameManager::ModularGameManager* getGameManager,
+                       ::GameManager::IScreenManager* getUiManager) override;
   void SetEnableAudio(bool enabled) override { enableAudio = enabled; }
   void CollectAchievements();
   // Every element under `parent` (not `parent` itself), a parent before its children, siblings

@@ -11,7 +11,6 @@ class BoxCollider;
 class Collider;
 }  // namespace engine
 
-
 namespace Achievements::Scripts::TenLevels {
 
 class Atrevido : public SingleAchievementElement {

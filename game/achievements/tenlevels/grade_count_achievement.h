@@ -11,7 +11,6 @@
 #include "engine/core/type_builder_fwd.h"
 #include "tenlevels/ten_levels_enums.h"
 
-
 namespace Achievements::Scripts::TenLevels {
 
 class GradeCountAchievement : public ProgressiveAchievementElement {

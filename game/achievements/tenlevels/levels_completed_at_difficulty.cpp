@@ -13,7 +13,8 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void LevelsCompletedAtDifficulty::AwakeSetup() {
-  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
+  gameMode =
+      WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
   // The list's length at set-up, not its later changes.
   if (TenLevelsGameMode* mode = gameMode.get()) targetValue = mode->TotalLevels();
 }
@@ -21,7 +22,9 @@ void LevelsCompletedAtDifficulty::AwakeSetup() {
 int LevelsCompletedAtDifficulty::CompletedLevels() const {
   int count = 0;
   if (TenLevelsGameMode* mode = gameMode.get()) {
-    for (LevelSetup& level : mode->MainLevelsSetupList()) count += level.CheckCompletedByDifficulty(Difficulty()) ? 1 : 0;
+    for (LevelSetup& level : mode->MainLevelsSetupList()) {
+      count += level.CheckCompletedByDifficulty(Difficulty()) ? 1 : 0;
+    }
   }
   return count;
 }

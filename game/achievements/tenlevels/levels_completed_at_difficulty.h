@@ -8,7 +8,6 @@
 #include "engine/core/type_builder_fwd.h"
 #include "tenlevels/ten_levels_enums.h"
 
-
 namespace Achievements::Scripts::TenLevels {
 
 class LevelsCompletedAtDifficulty : public ProgressiveAchievementElement {

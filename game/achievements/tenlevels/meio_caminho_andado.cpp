@@ -14,7 +14,8 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void MeioCaminhoAndado::AwakeSetup() {
-  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
+  gameMode =
+      WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
 }
 
 int MeioCaminhoAndado::CompletedCount() const {

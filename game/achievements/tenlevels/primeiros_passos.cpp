@@ -13,7 +13,8 @@ using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 void PrimeirosPassos::AwakeSetup() {
-  gameMode = WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
+  gameMode =
+      WatchLevelCompletions(*this, [this](const ScoreData& score, bool isNew) { CheckLevelsCompleted(score, isNew); });
 }
 
 void PrimeirosPassos::CheckLevelsCompleted(const ScoreData&, bool) {

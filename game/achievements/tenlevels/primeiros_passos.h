@@ -7,7 +7,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-
 namespace Achievements::Scripts::TenLevels {
 
 class PrimeirosPassos : public SingleAchievementElement {

@@ -10,7 +10,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/type_builder_fwd.h"
 
-
 namespace Achievements::Scripts::TenLevels {
 
 class PumpCountAchievement : public SingleAchievementElement {

@@ -140,11 +140,13 @@ TEST_F(AchievementsFrameworkTest, ADamagedKeyIsRecoveredByTheSaveStoreWithTheNot
   EXPECT_EQ(jumps->ProgressValue(), 4) << "the other keys stay";
   bool warned = false;
   for (const auto& e : log().entries) {
-    warned = warned || (e.level == LogLevel::Warning && e.text.starts_with("[SaveManager] Key 'deaths_progress' corrompida: ") &&
+    warned = warned || (e.level == LogLevel::Warning &&
+                        e.text.starts_with("[SaveManager] Key 'deaths_progress' corrompida: ") &&
                         e.text.ends_with(". Usando valor padrão."));
   }
   EXPECT_TRUE(warned);
-  EXPECT_TRUE(log().Has(LogLevel::Info, "[SaveManager] Key corrompida 'deaths_progress' deletada. Outras keys preservadas."));
+  EXPECT_TRUE(
+      log().Has(LogLevel::Info, "[SaveManager] Key corrompida 'deaths_progress' deletada. Outras keys preservadas."));
   EXPECT_EQ(notice->shown, 1);
   EXPECT_FALSE(package().KeyExists("deaths_progress").value_or(true));
 
@@ -197,7 +199,8 @@ TEST_F(AchievementsFrameworkTest, WithoutAManagerNothingInitialisesAndRequestsAr
   withAchievementsManager = false;
   PerdendoARoda* underRoot = nullptr;
   StartGame([&] { underRoot = &AddProgressive<PerdendoARoda>("deaths", 1); });
-  EXPECT_TRUE(log().Has(LogLevel::Error, "[GameManager] AchievementsManager ausente: inicialização das conquistas ignorada."));
+  EXPECT_TRUE(log().Has(LogLevel::Error,
+                        "[GameManager] AchievementsManager ausente: inicialização das conquistas ignorada."));
   EXPECT_FALSE(AchievementsManager::instance);
   EXPECT_FALSE(underRoot->IsInitialized());
 
