@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "achievements/register_types.h"
 #include "ads/register_types.h"
 #include "audio/register_types.h"
 #include "engine/localization/register_types.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterDisplayTypes();
   NewUIManager::RegisterTypes();
+  Achievements::RegisterTypes();
   // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
   RegisterAutopilotTypes();
 }

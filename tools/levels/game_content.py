@@ -1,9 +1,12 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules, and the ad manager; the screen manager with its
-screens) and the environment assets, around a list of courses."""
+mode, its level list, grading and unlock rules, the ad manager, the audio manager and the
+achievements; the screen manager with its screens) and the environment assets, around a list of
+courses."""
 
 import json
 import os
+
+import achievements_content
 
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
@@ -89,7 +92,8 @@ def main_menu(levels, water_material):
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
                                                       "uiManager": {"id": "screenManager"},
                                                       "postProcessVolume": {"id": "postProcessVolume"},
-                                                      "audioManager": {"id": "audioManager"}}},
+                                                      "audioManager": {"id": "audioManager"},
+                                                      "achievementsManager": {"id": "achievementsManager"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
             {"name": "Environment", "components": [
@@ -136,6 +140,7 @@ def main_menu(levels, water_material):
             {"name": "QualitySettings", "components": [
                 {"type": "Load_Settings", "fields": {"isFirstScene": True, "globalVolume": {"id": "postProcessVolume"}}},
             ]},
+            achievements_content.manager(len(levels)),
         ]},
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.

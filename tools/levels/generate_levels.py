@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import achievements_content  # noqa: E402
 import game_content  # noqa: E402
 import object_pieces  # noqa: E402
 from object_pieces import ObjectCourse as Course  # noqa: E402
@@ -50,6 +51,9 @@ def level_01():
     """First steps: a gentle hill, a speed strip, a bend, a short steep-sided cutting, one small gap."""
     c = Course("Level 01")
     c.start()
+    # A dare: backing off the start pad, away from the course, where the autopilot never goes.
+    c.add("AtrevidoZone", [0.0, 0.75, -1.6], [object_pieces.box([c.width, 1.5, 0.6], trigger=True),
+                                               achievements_content.atrevido()])
     c.welcome_confetti(along=4.0)
     c.flat(6)
     c.ramp(8, 4)
@@ -101,6 +105,7 @@ def level_02():
     c.steep_banks(10, sides=(1,))
     c.flat(10, tag="SpeedLimited")
     c.finish()
+    c.add("PadAchievements", [0.0, 0.0, 0.0], achievements_content.pad_count(c.launch_pads))
     return c
 
 

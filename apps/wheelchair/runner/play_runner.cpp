@@ -1,5 +1,7 @@
 #include "runner/play_runner.h"
 
+#include "achievements/core/achievements_manager.h"
+#include "achievements/core/progressive_achievement_element.h"
 #include "core/manager/modular_game_manager.h"
 #include "engine/ads/house_ads_provider.h"
 #include "engine/core/time.h"
@@ -75,6 +77,10 @@ bool PlayRunner::Start() {
     adToken_ = ads->onImpression.AddListener(
         [this](const std::string& placement) { Emit(JsonLine().Add("event", "ad_shown").Add("placement", placement).str()); });
   }
+  if (Achievements::AchievementsManager* achievements = session_.achievements()) {
+    achievementToken_ = achievements->OnAchievementUnlocked.AddListener(
+        [this](const std::string& id) { Emit(JsonLine().Add("event", "achievement_unlocked").Add("id", id).str()); });
+  }
 
   // The main menu's mode carousel, then the lobby's play button.
   manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
@@ -135,6 +141,9 @@ PlayResult PlayRunner::Finish() {
     mode->OnPlayerDeath().RemoveListener(tokens_[2]);
     mode->OnChallengeCompleted().RemoveListener(tokens_[3]);
     if (engine::ads::HouseAdsProvider* ads = session_.houseAds()) ads->onImpression.RemoveListener(adToken_);
+    if (Achievements::AchievementsManager* achievements = session_.achievements()) {
+      achievements->OnAchievementUnlocked.RemoveListener(achievementToken_);
+    }
     engine::RemoveLogSink(errors_);
     if (done_ && result_.reason.empty()) result_.reason = "completed";
     // A run that played but could not keep what it earned says so in its exit code.
@@ -274,13 +283,37 @@ void PlayRunner::ReportRecords(std::FILE* table) {
   if (table != nullptr) {
     std::fprintf(table, "  overall   %-2s %6s\n", global.GradeString().c_str(), engine::ShortestText(global.m_Score).c_str());
   }
+  const std::string achievements = AchievementsState(table);
   Emit(JsonLine()
            .Add("event", "records")
            .Add("difficulty", DifficultyName(difficulty))
            .AddRaw("levels", levels)
            .Add("global_score", global.m_Score)
            .Add("global_grade", global.GradeString())
+           .AddRaw("achievements", achievements)
            .str());
+}
+
+std::string PlayRunner::AchievementsState(std::FILE* table) const {
+  const Achievements::AchievementsManager* manager = session_.achievements();
+  if (manager == nullptr) return "[]";
+  if (table != nullptr) std::fprintf(table, "Achievements:\n");
+  std::string out = "[";
+  for (const Achievements::BaseAchievementElement* element : manager->KnownAchievements()) {
+    JsonLine line;
+    line.Add("id", element->achievementID).Add("unlocked", element->unlocked);
+    const auto* counted = dynamic_cast<const Achievements::ProgressiveAchievementElement*>(element);
+    if (counted != nullptr) line.Add("progress", counted->progressValue).Add("target", counted->targetValue);
+    if (out.size() > 1) out += ",";
+    out += line.str();
+    if (table == nullptr) continue;
+    std::fprintf(table, "  %-22s %s", element->achievementID.c_str(), element->unlocked ? "unlocked" : "locked");
+    if (counted != nullptr) {
+      std::fprintf(table, "%s %d/%d", element->unlocked ? "" : "  ", counted->progressValue, counted->targetValue);
+    }
+    std::fputc('\n', table);
+  }
+  return out + "]";
 }
 
 std::string ExitLine(const PlayResult& result) {

@@ -79,8 +79,8 @@ class PlayRunner {
   PlayResult Finish();
   // The autopilot, for tools that look at its progress.
   const Autopilot& autopilot() const { return autopilot_; }
-  // Prints the records of the plan's difficulty as a JSON line and, when `table` is given, as a
-  // table for people.
+  // Prints the records of the plan's difficulty and the achievements' state as a JSON line and,
+  // when `table` is given, as a table for people.
   void ReportRecords(std::FILE* table);
 
  private:
@@ -95,6 +95,8 @@ class PlayRunner {
   bool AdOnScreen() const;
   // "floor" (below the level's floor), "tipped" (over on the ground) or "unknown".
   std::string DeathCause() const;
+  // The achievements' state as a JSON array, and as lines for people on `table`.
+  std::string AchievementsState(std::FILE* table) const;
   void DriveControls();
   void StopDriving();
 
@@ -114,6 +116,7 @@ class PlayRunner {
   std::shared_ptr<LastErrorSink> errors_;
   std::array<engine::ListenerToken, 4> tokens_{};
   engine::ListenerToken adToken_;
+  engine::ListenerToken achievementToken_;
 };
 
 }  // namespace wheelchair
