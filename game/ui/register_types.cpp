@@ -9,11 +9,23 @@
 #include "ui/core/base_ui_screen.h"
 #include "ui/core/screen_enums.h"
 #include "ui/core/ui_manager_new.h"
+#include "tenlevels/ten_levels_enums.h"
 #include "ui/main_menu/game_mode_data.h"
 #include "ui/main_menu/main_menu_manager_ui.h"
 #include "ui/notices/aviso_save_corrompido.h"
 #include "ui/screens/main_loading_ui_screen.h"
 #include "ui/selectable/base_selectable_element_ui.h"
+#include "ui/ten_levels/cell_grade_parameters_ui.h"
+#include "ui/ten_levels/gameplay_ui_screen.h"
+#include "ui/ten_levels/grade_bg_data.h"
+#include "ui/ten_levels/grade_bg_setup.h"
+#include "ui/ten_levels/grade_parameters_manager_ui_screen.h"
+#include "ui/ten_levels/level_result_ui_screen.h"
+#include "ui/ten_levels/pause_ui_screen.h"
+#include "ui/ten_levels/player_death_ui_screen.h"
+#include "ui/ten_levels/record_element_data_ui.h"
+#include "ui/ten_levels/record_element_setup_ui.h"
+#include "ui/ten_levels/ten_levels_ui_manager.h"
 #include "ui/widgets/apply_color.h"
 #include "ui/widgets/apply_text_size.h"
 #include "ui/widgets/bg_screen_setup.h"
@@ -43,6 +55,12 @@ void RegisterTypes() {
                         BaseSelectableElementUI, ButtonData, ButtonSettingsUI, GlobalTextData, ApplyTextSize,
                         ApplyColor, LocalizeTmpFont, LocalizedSuffix, UIButtonHoldDetect, BgScreenSetup,
                         PersonalizedWarnings::AvisoSaveCorrompido>();
+  // The ten-levels in-game screens and their grade badges.
+  GameManager::TenLevelsManager::RegisterTenLevelsEnums();
+  engine::RegisterTypes<GradeBgData, GradeBgData::BgData, GradeBgSetup, RecordElementDataUI, RecordElementSetupUI,
+                        CellGradeParametersUI, GradeParametersManagerUIScreen, GameplayUIScreen, PauseUIScreen,
+                        PlayerDeathUIScreen, LevelResultUIScreen, LevelResultUIScreen::RecordStyleData,
+                        LevelResultUIScreen::RecordStyleSetup, TenLevelsUIManager>();
 }
 
 }  // namespace NewUIManager
