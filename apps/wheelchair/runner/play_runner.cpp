@@ -23,6 +23,16 @@ using GameManager::TenLevelsManager::DifficultyName;
 using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
+// The screens the runner waits for after a level (by their roots' names) and the buttons it
+// clicks there (object paths).
+constexpr const char* kResultScreen = "Result";
+constexpr const char* kNextButton = "Level/Result/NextButton";
+constexpr const char* kDeathScreen = "Death";
+constexpr const char* kRestartButton = "Level/Death/RestartButton";
+// How long a screen the runner waits for may take to show, seconds: the result shows a second
+// after the finish, the death screen at once.
+constexpr double kScreenWaitSeconds = 10.0;
+
 }  // namespace
 
 void LastErrorSink::Write(const engine::LogEntry& entry) {
@@ -30,7 +40,7 @@ void LastErrorSink::Write(const engine::LogEntry& entry) {
 }
 
 PlayRunner::PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out)
-    : session_(session), plan_(std::move(plan)), out_(out), replay_(plan_.replay) {}
+    : session_(session), plan_(std::move(plan)), out_(out), replay_(plan_.replay), clicks_(session.runtime()) {}
 
 void PlayRunner::Emit(const std::string& line) {
   if (out_ == nullptr) return;
@@ -81,6 +91,7 @@ bool PlayRunner::Start() {
     achievementToken_ = achievements->OnAchievementUnlocked.AddListener(
         [this](const std::string& id) { Emit(JsonLine().Add("event", "achievement_unlocked").Add("id", id).str()); });
   }
+  screens_.Attach([this](const std::string& name) { Emit(JsonLine().Add("event", "screen").Add("name", name).str()); });
 
   // The main menu's mode carousel, then the lobby's play button.
   manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
@@ -92,18 +103,17 @@ bool PlayRunner::Start() {
 bool PlayRunner::Step() { return Step(plan_.frameSeconds); }
 
 bool PlayRunner::Step(float frameSeconds) {
-  if (!started_ || finished_) return false;
+  if (!started_ || finished_ || failed_) return false;
   GameManager::ModularGameManager* manager = session_.manager();
-  TenLevelsGameMode* mode = session_.mode();
   if (done_) {
     result_.reason = "completed";
     return false;
   }
   if (awaitingLoad_ && !manager->SceneLoader().IsLoadingScene()) {
     // The loader gave up without a scene: its content is bad (the engine logged why).
-    result_.exitCode = 1;
-    result_.reason = "content_error";
-    result_.message = errors_->last.empty() ? "a level scene could not be loaded" : errors_->last;
+    std::string why = errors_->last;
+    if (why.empty()) why = loadingClick_.empty() ? "a level scene could not be loaded" : "clicking " + loadingClick_ + " loaded no level";
+    Fail(1, "content_error", why);
     return false;
   }
   if (result_.simulatedSeconds >= plan_.maxSeconds) {
@@ -111,23 +121,52 @@ bool PlayRunner::Step(float frameSeconds) {
     result_.reason = "max_seconds";
     return false;
   }
-  // The menus' buttons, pressed between two frames as a player would.
-  if (next_ != Next::None && !manager->SceneLoader().IsLoadingScene() && !AdOnScreen()) {
-    const Next next = next_;
-    next_ = Next::None;
-    awaitingLoad_ = true;
-    if (next == Next::NextLevel) {
-      mode->LoadNextLevel();
-    } else {
-      mode->RestartGame();
-    }
-  }
+  if (!TakeMenuStep(frameSeconds)) return false;
   DriveControls();
+  clicks_.BeforeFrame();
   session_.runtime().Frame(frameSeconds);
-  // Game time of this attempt, frame by frame (nothing while a load holds the clock at 0).
-  if (playing_) attemptSeconds_ += static_cast<double>(engine::Time::deltaTime());
+  // This attempt's clock, frame by frame (nothing while a load holds the clock at 0).
+  if (playing_) {
+    const bool paused = manager->PauseManager().IsPaused();
+    attemptSeconds_ += static_cast<double>(paused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
+  }
   ++result_.frames;
   result_.simulatedSeconds += static_cast<double>(frameSeconds);
+  return true;
+}
+
+void PlayRunner::Fail(int exitCode, std::string reason, std::string message) {
+  failed_ = true;
+  result_.exitCode = exitCode;
+  result_.reason = std::move(reason);
+  result_.message = std::move(message);
+}
+
+bool PlayRunner::TakeMenuStep(float frameSeconds) {
+  if (!menuStep_ || AdOnScreen()) return true;
+  MenuStep& step = *menuStep_;
+  if (!screens_.Shows(step.screen) || session_.manager()->SceneLoader().IsLoadingScene() || !clicks_.idle()) {
+    step.waited += static_cast<double>(frameSeconds);
+    if (step.waited <= kScreenWaitSeconds) return true;
+    Fail(1, "content_error", "the " + step.screen + " screen did not show within " + engine::ShortestText(kScreenWaitSeconds) + " s");
+    return false;
+  }
+  const std::string button = step.button;
+  menuStep_.reset();
+  if (button.empty()) {
+    done_ = true;
+    result_.reason = "completed";
+    return false;
+  }
+  // The press goes down before this frame, the release before the next, which clicks.
+  clicks_.Click(button, [this, button](const engine::Status& pressed) {
+    if (!pressed) {
+      Fail(1, "content_error", "cannot click " + button + ": " + pressed.message());
+      return;
+    }
+    awaitingLoad_ = true;
+    loadingClick_ = button;
+  });
   return true;
 }
 
@@ -135,6 +174,8 @@ PlayResult PlayRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
     StopDriving();
+    clicks_.Reset();
+    screens_.Detach();
     TenLevelsGameMode* mode = session_.mode();
     mode->OnSceneLoaded().RemoveListener(tokens_[0]);
     mode->OnLevelCompleted().RemoveListener(tokens_[1]);
@@ -158,6 +199,8 @@ PlayResult PlayRunner::Finish() {
 
 void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
+  loadingClick_.clear();
+  menuStep_.reset();
   playing_ = true;
   attemptSeconds_ = 0.0;
   engine::input::InputSystem& input = session_.input();
@@ -172,7 +215,11 @@ void PlayRunner::DriveControls() {
   if (!playing_ || plan_.driver == Driver::Person) return;
   engine::input::InputSystem& input = session_.input();
   if (plan_.driver == Driver::Replay) {
-    replay_.Apply(attemptSeconds_, input);
+    replay_.Apply(attemptSeconds_, input, [this](const std::string& path) {
+      clicks_.Click(path, [path](const engine::Status& pressed) {
+        if (!pressed) engine::LogWarning("[PlayRunner] replay click " + path + ": " + pressed.message());
+      });
+    });
     return;
   }
   if (const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get()) autopilot_.Drive(*player, input);
@@ -206,12 +253,10 @@ void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
     if (result_.saveError.empty()) result_.saveError = errors_->last;
   }
   StopDriving();
-  if (!plan_.level && mode->HasNextLevel()) {
-    next_ = Next::NextLevel;
-  } else {
-    // One level asked for, or the last one (whose finish also completes the challenge).
-    done_ = true;
-  }
+  // The result shows a second later. One level asked for, or the last one (whose finish also
+  // completes the challenge): the run ends there; otherwise its next button goes on.
+  const bool goOn = !plan_.level && mode->HasNextLevel();
+  menuStep_ = MenuStep{kResultScreen, goOn ? kNextButton : ""};
 }
 
 void PlayRunner::OnPlayerDeath() {
@@ -227,7 +272,7 @@ void PlayRunner::OnPlayerDeath() {
            .Add("cause", DeathCause())
            .str());
   StopDriving();
-  next_ = Next::Restart;
+  menuStep_ = MenuStep{kDeathScreen, kRestartButton};
 }
 
 bool PlayRunner::AdOnScreen() const {
@@ -246,7 +291,8 @@ std::string PlayRunner::DeathCause() const {
 void PlayRunner::OnChallengeCompleted() {
   TenLevelsGameMode* mode = session_.mode();
   Emit(JsonLine().Add("event", "challenge_completed").Add("difficulty", DifficultyName(mode->CurrentDifficulty())).str());
-  done_ = true;
+  // Without a graded finish there is no result to wait for.
+  if (!menuStep_) done_ = true;
 }
 
 void PlayRunner::ReportRecords(std::FILE* table) {

@@ -1,10 +1,11 @@
 #pragma once
-// The runner stands in for the menus that are still to come: it selects the ten-levels mode
-// and starts a level (the lobby's play button), loads the next level after a finish (the result
-// screen's next button) and reloads the level after a death (the death screen's restart, once an
-// ad shown at the death has closed). It
-// steps frames with a fixed delta as fast as the machine allows, lets the autopilot or a replay
-// press the controls, and reports what happens as JSON lines.
+// The runner plays the game as a player would. It selects the ten-levels mode and starts a
+// level (standing in for the main menu and the lobby); after a finish it clicks the result
+// screen's next button once that screen shows (a single level, or the last one, ends the run
+// there), and after a death the death screen's restart (once an ad shown at the death has
+// closed). It steps frames with a fixed delta as fast as the machine allows, lets the autopilot
+// or a replay press the controls (a replay may click widgets too), and reports what happens as
+// JSON lines, each screen shown among them.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "engine/core/log.h"
 #include "runner/autopilot.h"
 #include "runner/input_replay.h"
+#include "runner/screen_clicks.h"
+#include "runner/screen_watch.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/ten_levels_enums.h"
 
@@ -71,7 +74,7 @@ class PlayRunner {
   // Selects the mode and asks for the first level; false (with the result's error set) when
   // the plan cannot be played.
   bool Start();
-  // One frame, with the menus' buttons and the driver's controls before it; false once the
+  // One frame, with the screens' clicks and the driver's controls before it; false once the
   // run is over (finished, given up or failed). The plan's frame time, or `frameSeconds`.
   bool Step();
   bool Step(float frameSeconds);
@@ -84,9 +87,19 @@ class PlayRunner {
   void ReportRecords(std::FILE* table);
 
  private:
-  enum class Next { None, NextLevel, Restart };
+  // What the runner waits for after a level: a screen to show, then its button to click (none:
+  // the run is done once the screen shows).
+  struct MenuStep {
+    std::string screen;
+    std::string button;
+    double waited = 0.0;  // seconds of frames without the screen (an ad on the screen not counted)
+  };
 
   void Emit(const std::string& line);
+  // Ends the run with an error.
+  void Fail(int exitCode, std::string reason, std::string message);
+  // The wait for the menu step's screen, and its click; false once the run is over.
+  bool TakeMenuStep(float frameSeconds);
   void OnSceneLoaded();
   void OnLevelCompleted(const GameManager::TenLevelsManager::ScoreData& score, bool isNewRecord);
   void OnPlayerDeath();
@@ -105,11 +118,16 @@ class PlayRunner {
   std::FILE* out_;
   Autopilot autopilot_;
   InputReplay replay_;
-  Next next_ = Next::None;
+  ScreenClicks clicks_;
+  ScreenWatch screens_;
+  std::optional<MenuStep> menuStep_;
+  std::string loadingClick_;  // the button whose click asked for the load awaited
   bool done_ = false;
+  bool failed_ = false;
   bool playing_ = false;      // a level is loaded and not yet over
   bool awaitingLoad_ = false;  // a load was asked for and has not arrived
-  double attemptSeconds_ = 0.0;  // game time since the level's scene loaded
+  // Seconds since the level's scene loaded: game time, and real time while the game is paused.
+  double attemptSeconds_ = 0.0;
   PlayResult result_;
   bool started_ = false;
   bool finished_ = false;
