@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "engine/scene/scene_manager.h"
 #include "ui/core/base_ui_screen.h"
 #include "ui/core/ui_manager_new.h"
 
@@ -40,6 +41,20 @@ void TenLevelsUIManager::StopAmbienceAndMusic() {
 
 void TenLevelsUIManager::ShowScreen(const engine::Ref<BaseUIScreen>& screen) {
   if (UIManagerNew* manager = uiManager.get()) manager->ShowScreen(screen.get());
+}
+
+BaseUIScreen* TenLevelsUIManager::GetStartScreenUI() { return difficultyAndStatsUI.get(); }
+
+void TenLevelsUIManager::AwakeInitializeUI(UIManagerNew* getUIManager) {
+  BaseMultiSceneGameModeUIManager::AwakeInitializeUI(getUIManager);
+  if (sceneLoadedToken_) return;
+  sceneLoadedToken_ = engine::SceneManager::sceneLoaded().AddListener(
+      *this, [this](engine::Scene&, engine::LoadSceneMode) { CancelPendingResult(); });
+}
+
+void TenLevelsUIManager::OnDestroy() {
+  if (sceneLoadedToken_) engine::SceneManager::sceneLoaded().RemoveListener(sceneLoadedToken_);
+  sceneLoadedToken_ = {};
 }
 
 void TenLevelsUIManager::CancelPendingResult() {
@@ -81,7 +96,12 @@ void TenLevelsUIManager::OnExitGameUI() {
   LogHandler("OnExitGameUIUI()");
   CancelPendingResult();
   StopAmbienceAndMusic();
-  if (UIManagerNew* manager = uiManager.get()) manager->ShowMainMenu();
+  if (UIManagerNew* manager = uiManager.get()) {
+    // ShowMainMenu hides every screen too, but does nothing at all without a main menu: the
+    // level's screens must not stay up over the menu scene.
+    manager->HideAll();
+    manager->ShowMainMenu();
+  }
 }
 
 void TenLevelsUIManager::OnLocalPauseUI() {

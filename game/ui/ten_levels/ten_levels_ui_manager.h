@@ -4,9 +4,10 @@
 // death screen, and the result one second of game time after a finish (the result screen fills
 // its texts at the finish itself). The lobby is the mode's start screen.
 //
-// Only one result is ever pending, and a restart, the way out to the menu and every level load
-// cancel it: a result never shows over the level that follows.
+// Only one result is ever pending, and a restart, the way out to the menu and every scene load
+// cancel it: a result never shows over the scene that follows.
 #include "audio/audio_clip_element.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_builder_fwd.h"
@@ -39,7 +40,10 @@ class TenLevelsUIManager final : public BaseMultiSceneGameModeUIManager {
   // Whether a finish's result is waiting to be shown.
   bool ResultPending() const { return static_cast<bool>(levelCompletedCoroutine); }
 
-  BaseUIScreen* GetStartScreenUI() override { return difficultyAndStatsUI.get(); }
+  BaseUIScreen* GetStartScreenUI() override;
+  // The base's wiring, and every scene load from then on cancels a pending result.
+  void AwakeInitializeUI(UIManagerNew* getUIManager) override;
+  void OnDestroy() override;
   void OnSceneLoadedUI() override;
   void OnGameStartedUI() override;
   void OnRestartGameUI() override;
@@ -66,6 +70,7 @@ class TenLevelsUIManager final : public BaseMultiSceneGameModeUIManager {
 
   // The pending result's routine; empty while none waits.
   engine::RoutineHandle levelCompletedCoroutine;
+  engine::ListenerToken sceneLoadedToken_;
 };
 
 }  // namespace NewUIManager
