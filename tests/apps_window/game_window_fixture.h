@@ -27,8 +27,8 @@ class GameWindowTest : public ::testing::Test {
     session_ = std::make_unique<wheelchair::GameSession>(
         wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
     engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = width_;
+    options.height = height_;
     options.hidden = true;
     auto window = engine::window::Window::Open(session_->runtime(), options);
     ASSERT_TRUE(window.ok()) << window.message();
@@ -61,6 +61,9 @@ class GameWindowTest : public ::testing::Test {
     return picture;
   }
 
+  // The window's size; a fixture may set another before SetUp.
+  int width_ = kWidth;
+  int height_ = kHeight;
   testing_support::TempFolder data_;
   std::unique_ptr<engine::window::Window> window_;
   std::unique_ptr<wheelchair::GameSession> session_;

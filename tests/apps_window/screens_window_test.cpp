@@ -1,11 +1,14 @@
-// The game's own screens drawn in a window: the loading screen over a level load and the
-// corrupted-save notice, checked by rule on their pictures (which stay in the build folder).
+// The game's own screens drawn in a window: the loading screen over a level load, the
+// corrupted-save notice, and a level's pause and result screens, checked by rule on their
+// pictures (which stay in the build folder).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/manager/modular_game_manager.h"
+#include "engine/input/input_system.h"
 #include "game_window_fixture.h"
+#include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/notices/aviso_save_corrompido.h"
 
 namespace {
@@ -56,6 +59,78 @@ TEST_F(ScreensWindowTest, TheCorruptedSaveNoticeShowsItsPanelAndButton) {
   EXPECT_LT(Distance(picture.Pixel(kWidth / 2, kHeight / 2 - 10), Hex(0x1E2A38)), 0.08f);
   EXPECT_GT(PixelsNear(picture, Hex(0xF2B632), 0.12f), 1500);
   EXPECT_GT(PixelsNear(picture, Hex(0xF2F5F8), 0.2f), 40);
+}
+
+// The in-game screens at the window size a player sees them.
+class InGameWindowTest : public window_test::GameWindowTest {
+ protected:
+  InGameWindowTest() {
+    width_ = 1280;
+    height_ = 720;
+  }
+  void PlayFirstLevel() {
+    GameManager::ModularGameManager* manager = session_->manager();
+    manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
+    auto* mode = session_->mode();
+    mode->StartInLevel(&mode->MainLevelsSetupList()[0], GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy);
+    for (int i = 0; i < 1200 && manager->SceneLoader().IsLoadingScene(); ++i) Frames(1);
+    ASSERT_FALSE(manager->SceneLoader().IsLoadingScene());
+    Frames(2);
+  }
+  void TapEscape() {
+    session_->input().Press("<Keyboard>/escape");
+    Frames(1);
+    session_->input().Release("<Keyboard>/escape");
+    Frames(1);
+  }
+  static float MeanBrightness(const engine::Image& picture) {
+    double sum = 0.0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const Color c = picture.Pixel(x, y);
+        sum += static_cast<double>(c.r + c.g + c.b) / 3.0;
+      }
+    }
+    return static_cast<float>(sum / (static_cast<double>(picture.width) * picture.height));
+  }
+};
+
+TEST_F(InGameWindowTest, ThePauseScreenDarkensTheLevelAndTheResultShowsOverIt) {
+  PlayFirstLevel();
+  const engine::Image level = Picture("level.png");
+  TapEscape();
+  ASSERT_TRUE(session_->manager()->PauseManager().IsPaused());
+  const engine::Image paused = Picture("pause.png");
+  // The veil darkens the level around the panel; the panel and the resume button show.
+  const int margin = 40;
+  float levelEdge = 0.0f;
+  float pausedEdge = 0.0f;
+  for (int y = margin; y < paused.height - margin; y += 8) {
+    const Color l = level.Pixel(margin, y);
+    const Color p = paused.Pixel(margin, y);
+    levelEdge += l.r + l.g + l.b;
+    pausedEdge += p.r + p.g + p.b;
+  }
+  EXPECT_LT(pausedEdge, 0.5f * levelEdge);
+  EXPECT_LT(MeanBrightness(paused), 0.6f * MeanBrightness(level));
+  EXPECT_GT(PixelsNear(paused, Hex(0x1E2A38), 0.05f), 50000);
+  EXPECT_GT(PixelsNear(paused, Hex(0xF2B632), 0.12f), 10000);
+
+  TapEscape();
+  ASSERT_FALSE(session_->manager()->PauseManager().IsPaused());
+  auto* mode = session_->mode();
+  mode->GameStarted();
+  Frames(120);
+  mode->LevelCompleted();
+  Frames(30);
+  EXPECT_EQ(PixelsNear(Picture("result_pending.png"), Hex(0x232B33), 0.03f), 0);  // not yet
+  Frames(40);
+  const engine::Image result = Picture("result.png");
+  // A first finish is a new record: the panel in its style, gold border, header and button.
+  EXPECT_LT(Distance(result.Pixel(result.width / 2, result.height / 2 + 60), Hex(0x232B33)), 0.06f);
+  EXPECT_GT(PixelsNear(result, Hex(0x232B33), 0.03f), 100000);
+  EXPECT_GT(PixelsNear(result, Hex(0xF2B632), 0.12f), 40000);
+  EXPECT_LT(MeanBrightness(result), 0.6f * MeanBrightness(level));
 }
 
 }  // namespace

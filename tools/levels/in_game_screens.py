@@ -94,7 +94,7 @@ def badge(prefix, size, letter_style, score_position, score_style="SubHeader", s
     picture = {"id": prefix + "Badge", "name": "Badge",
                "components": [rect(size[0], size[1]),
                               {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False}}],
-               "children": [label("Grade", size[0], letter_style, "#FFFFFF", value="--", ident=prefix + "Grade")]}
+               "children": [label("Grade", size[0], letter_style, INK, value="--", ident=prefix + "Grade")]}
     score = label("Score", score_position[0], score_style, score_colour, value="0", ident=prefix + "Score",
                   position=score_position[1])
     setup = {"scoreTmp": {"id": prefix + "Score"}, "gradeTmp": {"id": prefix + "Grade"},
@@ -104,13 +104,13 @@ def badge(prefix, size, letter_style, score_position, score_style="SubHeader", s
 
 def record_row(prefix, position):
     """A record row (RecordElementSetupUI): a header pill, the record's badge, score and time."""
-    badge_objects, setup = badge(prefix, ((84, 84), (-10, 0)), "SubHeader", ((110, 60), (95, 0)), "Descricao")
+    badge_objects, setup = badge(prefix, ((84, 84), (-25, 0)), "SubHeader", ((90, 60), (65, 0)), "Descricao")
     children = [
-        panel("HeaderBg", (230, 56), ROW_HEADER, position=(-190, 0), radius=20, ident=prefix + "HeaderBg",
+        panel("HeaderBg", (230, 56), ROW_HEADER, position=(-195, 0), radius=20, ident=prefix + "HeaderBg",
               children=[label("Header", (210, 50), "Descricao", MUTED, ident=prefix + "Header")]),
     ] + badge_objects + [
-        label("Time", (180, 60), "SubHeader", PAPER, alignment="MiddleRight", value="00:00.00", ident=prefix + "Time",
-              position=(215, 0)),
+        label("Time", (190, 60), "SubHeader", PAPER, alignment="MiddleRight", value="00:00.00", ident=prefix + "Time",
+              position=(225, 0)),
     ]
     return {"id": prefix + "Row", "name": "Record",
             "components": [rect((660, 110), position),
@@ -196,7 +196,7 @@ def death():
 
 
 def result():
-    badge_objects, setup = badge("lvlResult", ((190, 190), (-170, 150)), "TextoGigante", ((190, 56), (-170, 22)))
+    badge_objects, setup = badge("lvlResult", ((170, 170), (-250, 140)), "TextoGigante", ((190, 56), (-250, 22)))
     children = [
         panel("Border", (920, 940), PANEL_BORDER, radius=36, ident="lvlResultBorder", children=[
             panel("Panel", (900, 920), PANEL, radius=30, ident="lvlResultPanel", children=[
@@ -204,9 +204,9 @@ def result():
                 panel("HeaderBg", (560, 70), PAPER, position=(0, 280), radius=30, ident="lvlResultHeaderBg",
                       children=[label("Header", (540, 64), "SubHeader", INK, ident="lvlResultHeader")]),
             ] + badge_objects + [
-                label("TimeCaption", (420, 44), "Descricao", MUTED, entry="time", position=(130, 205)),
-                label("Time", (420, 120), "TextoGigante", PAPER, value="00:00.00", ident="lvlResultTime",
-                      position=(130, 140)),
+                label("TimeCaption", (580, 44), "Descricao", MUTED, entry="time", position=(150, 205)),
+                label("Time", (580, 120), "TextoGigante", PAPER, value="00:00.00", ident="lvlResultTime",
+                      position=(150, 140)),
                 record_row("lvlResultRecord", (0, -60)),
             ]),
         ]),
@@ -249,9 +249,9 @@ def grades():
     children = [
         panel("Panel", (680, 940), PANEL, children=[
             label("Title", (600, 90), "Header", PAPER, entry="gradeTable", position=(0, 400)),
-            label("Hint", (600, 50), "Descricao", MUTED, entry="gradeTableHint", position=(0, 330)),
+            label("Hint", (600, 50), "Descricao", MUTED, entry="gradeTableHint", position=(0, 335)),
             {"id": "lvlGradeList", "name": "List",
-             "components": [rect((600, 620), (0, 0)), {"type": "RectMask2D"},
+             "components": [rect((600, 600), (0, -15)), {"type": "RectMask2D"},
                             {"type": "ScrollRect", "fields": {"content": {"id": "lvlGradeRows"}, "horizontal": False}}],
              "children": [rows]},
         ]),
