@@ -131,6 +131,19 @@ Status UiDriver::ClickAt(Vector2 point) {
   return Status::Ok();
 }
 
+Result<Vector2> UiDriver::ClickPoint(std::string_view pathOrName) const {
+  GameObject* target = nullptr;
+  auto center = CenterOf(pathOrName, &target);
+  if (!center) return center;
+  if (std::string covered = CoveredBy(*target, center.value()); !covered.empty()) return Result<Vector2>::Fail(covered);
+  return center;
+}
+
+void UiDriver::SetPointer(Vector2 screenPoint, bool pressed) const {
+  MoveMouse(screenPoint);
+  SetButton(pressed);
+}
+
 Status UiDriver::Click(std::string_view pathOrName) {
   auto found = Find(pathOrName);
   if (!found) return Status::Fail(found.message());

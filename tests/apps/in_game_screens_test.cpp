@@ -24,7 +24,7 @@
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/core/options_hook.h"
 #include "ui/core/ui_manager_new.h"
-#include "ui/ten_levels/ten_levels_ui_manager.h"
+#include "ui/tenlevels/ten_levels_ui_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/input_service.h"
 #include "engine/input/input_system.h"
-#include "ui/ten_levels/pause_key.h"
+#include "ui/tenlevels/pause_key.h"
 #include "ui_fixture.h"
 
 namespace ui_screens_test {

@@ -1,12 +1,12 @@
-#include "ui/ten_levels/grade_parameters_manager_ui_screen.h"
+#include "ui/tenlevels/grade_parameters_manager_ui_screen.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/layout_engine.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
-#include "ui/ten_levels/pause_ui_screen.h"
-#include "ui/ten_levels/screen_links.h"
+#include "ui/tenlevels/pause_ui_screen.h"
+#include "ui/tenlevels/screen_links.h"
 
 namespace NewUIManager {
 

@@ -1,6 +1,6 @@
 #pragma once
-// GradeBgData: the grade badges' pictures, one entry per grade. The lobby's rows and cards and
-// the in-game record rows, result and grade table read their badge's picture here.
+// GradeBgData: the picture of each grade's badge, a data asset shared by the lobby and the
+// in-game screens.
 #include <vector>
 
 #include "engine/core/data_asset.h"
@@ -22,8 +22,8 @@ class GradeBgData final : public engine::DataAsset {
 
   std::vector<BgData> bgDataList;
 
-  // The picture of the first entry for `gradeEnum`; null, with an error, when there is no such
-  // entry or it has no picture.
+  // The sprite of the first entry for the grade; none (logged) when there is no such entry or it
+  // has no sprite.
   engine::ui::Sprite* GetBgSprite(GameManager::TenLevelsManager::EGrade gradeEnum) const;
 
   static void Reflect(engine::TypeBuilder<GradeBgData>& t);

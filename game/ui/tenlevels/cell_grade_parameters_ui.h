@@ -6,7 +6,7 @@
 #include "engine/core/type_builder_fwd.h"
 #include "engine/ui/label.h"
 #include "tenlevels/score/score_params_data.h"
-#include "ui/ten_levels/grade_bg_setup.h"
+#include "ui/tenlevels/grade_bg_setup.h"
 
 namespace NewUIManager {
 

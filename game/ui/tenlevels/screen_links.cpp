@@ -1,4 +1,4 @@
-#include "ui/ten_levels/screen_links.h"
+#include "ui/tenlevels/screen_links.h"
 
 #include "core/manager/modular_game_manager.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"

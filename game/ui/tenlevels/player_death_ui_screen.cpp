@@ -1,10 +1,10 @@
-#include "ui/ten_levels/player_death_ui_screen.h"
+#include "ui/tenlevels/player_death_ui_screen.h"
 
 #include "engine/core/type_registry.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/core/options_hook.h"
-#include "ui/ten_levels/grade_parameters_manager_ui_screen.h"
-#include "ui/ten_levels/screen_links.h"
+#include "ui/tenlevels/grade_parameters_manager_ui_screen.h"
+#include "ui/tenlevels/screen_links.h"
 
 namespace NewUIManager {
 

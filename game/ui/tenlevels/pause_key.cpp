@@ -1,4 +1,4 @@
-#include "ui/ten_levels/pause_key.h"
+#include "ui/tenlevels/pause_key.h"
 
 #include "core/manager/modular_game_manager.h"
 #include "engine/core/static_reset.h"

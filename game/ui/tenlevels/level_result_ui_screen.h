@@ -12,9 +12,9 @@
 #include "engine/ui/label.h"
 #include "tenlevels/score/score_data.h"
 #include "ui/core/base_ui_screen.h"
-#include "ui/ten_levels/grade_bg_setup.h"
-#include "ui/ten_levels/record_element_data_ui.h"
-#include "ui/ten_levels/record_element_setup_ui.h"
+#include "ui/tenlevels/grade_bg_setup.h"
+#include "ui/tenlevels/record_element_data_ui.h"
+#include "ui/tenlevels/record_element_setup_ui.h"
 #include "ui/widgets/button_settings_ui.h"
 
 namespace GameManager::TenLevelsManager {

@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "tenlevels/score/score_params_data.h"
 #include "ui/core/base_ui_screen.h"
-#include "ui/ten_levels/cell_grade_parameters_ui.h"
+#include "ui/tenlevels/cell_grade_parameters_ui.h"
 #include "ui/widgets/button_settings_ui.h"
 
 namespace GameManager::TenLevelsManager {

@@ -7,8 +7,8 @@
 #include "engine/localization/localized_string.h"
 #include "engine/ui/label.h"
 #include "ui/core/base_ui_screen.h"
-#include "ui/ten_levels/record_element_data_ui.h"
-#include "ui/ten_levels/record_element_setup_ui.h"
+#include "ui/tenlevels/record_element_data_ui.h"
+#include "ui/tenlevels/record_element_setup_ui.h"
 #include "ui/widgets/button_settings_ui.h"
 
 namespace GameManager {

@@ -1,4 +1,4 @@
-#include "ui/ten_levels/cell_grade_parameters_ui.h"
+#include "ui/tenlevels/cell_grade_parameters_ui.h"
 
 #include "engine/core/format.h"
 #include "engine/core/type_registry.h"

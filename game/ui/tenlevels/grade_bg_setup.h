@@ -1,6 +1,6 @@
 #pragma once
-// GradeBgSetup: a grade badge inside a view: the grade's letter, the score under it and the
-// grade's picture behind them.
+// GradeBgSetup: a grade badge inside a view: the grade's letter, the score and the grade's
+// picture behind them.
 #include <string>
 
 #include "engine/core/ref.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "tenlevels/score/score_data.h"
-#include "ui/ten_levels/grade_bg_data.h"
+#include "ui/tenlevels/grade_bg_data.h"
 
 namespace NewUIManager {
 
@@ -19,11 +19,10 @@ struct GradeBgSetup {
   engine::Ref<engine::ui::Image> bgImage;
   engine::Ref<GradeBgData> gradeBgData;
 
-  // The record's letter ("--" without a grade) and score ("0.##": 97.5, 100), unless a custom
-  // text is given for either; the picture of the record's grade.
+  // The letter (`customGrade` when not empty), the score (`customScore` when not empty, else at
+  // most two decimals: 97.5, 100) and the grade's picture; without a picture the image shows none.
   void Setup(const GameManager::TenLevelsManager::ScoreData& scoreData, const std::string& customScore = {},
              const std::string& customGrade = {});
-  // The score text's colour.
   void SetTextColor(engine::Color newColor);
 
   static void Reflect(engine::TypeBuilder<GradeBgSetup>& t);

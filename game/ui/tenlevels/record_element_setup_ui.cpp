@@ -1,4 +1,4 @@
-#include "ui/ten_levels/record_element_setup_ui.h"
+#include "ui/tenlevels/record_element_setup_ui.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "tenlevels/score/score_data.h"
-#include "ui/ten_levels/grade_bg_setup.h"
-#include "ui/ten_levels/record_element_data_ui.h"
+#include "ui/tenlevels/grade_bg_setup.h"
+#include "ui/tenlevels/record_element_data_ui.h"
 
 namespace NewUIManager {
 

@@ -1,4 +1,4 @@
-#include "ui/ten_levels/grade_bg_data.h"
+#include "ui/tenlevels/grade_bg_data.h"
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -24,9 +24,6 @@ void GradeBgData::BgData::Reflect(engine::TypeBuilder<BgData>& t) {
   t.Field("gradeEnum", &BgData::gradeEnum);
 }
 
-void GradeBgData::Reflect(engine::TypeBuilder<GradeBgData>& t) {
-  t.Base<engine::DataAsset>();
-  t.Field("bgDataList", &GradeBgData::bgDataList);
-}
+void GradeBgData::Reflect(engine::TypeBuilder<GradeBgData>& t) { t.Field("bgDataList", &GradeBgData::bgDataList); }
 
 }  // namespace NewUIManager

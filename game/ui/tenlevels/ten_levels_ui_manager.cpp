@@ -1,4 +1,4 @@
-#include "ui/ten_levels/ten_levels_ui_manager.h"
+#include "ui/tenlevels/ten_levels_ui_manager.h"
 
 #include <string>
 

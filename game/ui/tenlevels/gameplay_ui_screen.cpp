@@ -1,12 +1,12 @@
-#include "ui/ten_levels/gameplay_ui_screen.h"
+#include "ui/tenlevels/gameplay_ui_screen.h"
 
 #include "core/manager/modular_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/core/ui_manager_new.h"
-#include "ui/ten_levels/pause_key.h"
-#include "ui/ten_levels/screen_links.h"
+#include "ui/tenlevels/pause_key.h"
+#include "ui/tenlevels/screen_links.h"
 
 namespace NewUIManager {
 
