@@ -102,7 +102,7 @@ TEST_F(WindowRunTest, ThePictureAfterAFinishIsWritten) {
   // Holding W crosses the strip's finish in a little over 8 s; the picture a second later.
   const std::string replay = Replay("hold.jsonl", {R"({"t":0,"press":"<Keyboard>/w"})"});
   const engine::Image result = Screenshot(
-      {"--content", Strip(), "--level", "0", "--input", replay, "--dt", "0.0166667", "--at", "11"}, Shot("result.png"));
+      {"--content", Strip(), "--level", "0", "--input", replay, "--dt", "0.0166667", "--at", "11"}, Shot("strip_result.png"));
   EXPECT_EQ(result.width, 640);
 }
 

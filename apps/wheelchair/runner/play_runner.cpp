@@ -158,6 +158,8 @@ bool PlayRunner::TakeMenuStep(float frameSeconds) {
     result_.reason = "completed";
     return false;
   }
+  // A person at the controls clicks for themselves.
+  if (plan_.driver == Driver::Person) return true;
   // The press goes down before this frame, the release before the next, which clicks.
   clicks_.Click(button, [this, button](const engine::Status& pressed) {
     if (!pressed) {

@@ -3,7 +3,7 @@
 // level (standing in for the main menu and the lobby); after a finish it clicks the result
 // screen's next button once that screen shows (a single level, or the last one, ends the run
 // there), and after a death the death screen's restart (once an ad shown at the death has
-// closed). It steps frames with a fixed delta as fast as the machine allows, lets the autopilot
+// closed), unless a person drives, who clicks them. It steps frames with a fixed delta as fast as the machine allows, lets the autopilot
 // or a replay press the controls (a replay may click widgets too), and reports what happens as
 // JSON lines, each screen shown among them.
 #include <array>
