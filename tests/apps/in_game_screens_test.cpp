@@ -22,6 +22,7 @@
 #include "runtime_fixture.h"
 #include "tenlevels/mode/player_link.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
+#include "ui/core/base_ui_screen.h"
 #include "ui/core/options_hook.h"
 #include "ui/core/ui_manager_new.h"
 #include "ui/tenlevels/ten_levels_ui_manager.h"
@@ -154,24 +155,35 @@ TEST_F(InGameScreensTest, ThePauseKeyDoesNothingWhileALevelLoadsOrOutsideALevel)
   EXPECT_EQ(log->Count("<color=orange>[TenLevelsGameMode]</color> <color=white>LocalPause()</color>"), 0);
 }
 
-TEST_F(InGameScreensTest, TheOptionsButtonsCallTheOptionsHookAndLogNothingWithoutOne) {
+TEST_F(InGameScreensTest, TheOptionsButtonsOpenTheOptionsWhichThePauseKeyClosesBeforeItResumes) {
   Play(0);
   TapEscape();
-  log->Clear();
+  NewUIManager::UIManagerNew& screens = *NewUIManager::UIManagerNew::instance;
+  NewUIManager::BaseUIScreen* options = screens.OptionsMenuManager();
+  ASSERT_NE(options, nullptr);
   Click("Level/Pause/OptionsButton");
-  // No options screen and no hook: a click that opens nothing says nothing either.
-  EXPECT_TRUE(log->entries.empty()) << log->entries.front().text;
+  EXPECT_TRUE(options->IsVisible());
+  EXPECT_TRUE(Shows("Level/Pause/ResumeButton"));  // beneath, still current
+  TapEscape();
+  EXPECT_FALSE(options->IsVisible());
+  EXPECT_TRUE(Paused());
+  TapEscape();
+  EXPECT_FALSE(Paused());
+
+  // The options screen may name its own way in; every screen's options button calls it.
   int opened = 0;
   NewUIManager::OptionsHook::Set([&opened] { ++opened; });
-  Click("Level/Pause/OptionsButton");
-  EXPECT_EQ(opened, 1);
-  Click("Level/Pause/RestartButton");
-  ASSERT_TRUE(Loaded());
-  ui->Step();
   mode().PlayerDeath();
   ui->Step();
   Click("Level/Death/OptionsButton");
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(options->IsVisible());
+  // With neither, a click opens nothing and complains of nothing.
+  NewUIManager::OptionsHook::Set({});
+  screens.optionsMenuManager = nullptr;
+  log->Clear();
+  Click("Level/Death/OptionsButton");
+  for (const engine::LogEntry& e : log->entries) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.text;
 }
 
 TEST_F(InGameScreensTest, TheGradeTableListsTheLevelsLimitsFromSToFAndClosesWithThePauseScreen) {

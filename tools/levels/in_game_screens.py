@@ -279,12 +279,22 @@ def grade_cell():
                    position=(160, 0))]}]}
 
 
+def clip(path, volume):
+    return {"clip": {"path": path + ".asset.json"}, "volume": volume}
+
+
 def screens(lobby=None):
     """The object that holds the in-game screens and the mode's UI manager; `lobby` names the mode's
     start screen (an id in the same scene), when the scene has one."""
     logic_and_roots = [gameplay(), pause(), death(), result(), grades()]
     manager_fields = {"gameMode": "TenLevels", "gameplayUI": {"id": "lvlGameplay"}, "pauseUI": {"id": "lvlPause"},
-                      "playerDeathUI": {"id": "lvlDeath"}, "levelsResultUI": {"id": "lvlResult"}}
+                      "playerDeathUI": {"id": "lvlDeath"}, "levelsResultUI": {"id": "lvlResult"},
+                      # Clips of tools/audio/generate_ui_sounds.py.
+                      "ambienceSound": clip("audio/level/ambience", 0.5),
+                      "gameplayMusic": clip("audio/level/gameplay_music", 0.6),
+                      "failedSFX": clip("audio/ui/level_failed", 0.8),
+                      "defaultScoreSFX": clip("audio/ui/level_score", 0.8),
+                      "newRecordSFX": clip("audio/ui/new_record", 0.8)}
     if lobby is not None:
         manager_fields["difficultyAndStatsUI"] = {"id": lobby}
     return {"name": "Level",
