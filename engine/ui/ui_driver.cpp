@@ -18,14 +18,6 @@ namespace engine::ui {
 
 namespace {
 
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
-}
-
 // "a/b/c" matches "b/c" and "c" (whole names), not "/c" nor "x/c" for "a/b/c".
 bool PathEndsWith(const std::string& path, std::string_view tail) {
   if (tail.size() > path.size()) return false;
@@ -36,6 +28,14 @@ bool PathEndsWith(const std::string& path, std::string_view tail) {
 }  // namespace
 
 UiDriver::UiDriver(Runtime& runtime, float frameSeconds) : runtime_(runtime), driver_(runtime, frameSeconds) {}
+
+std::string UiDriver::PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
 
 Result<GameObject*> UiDriver::Find(std::string_view pathOrName) const {
   if (pathOrName.empty()) return Result<GameObject*>::Fail("an empty widget path");

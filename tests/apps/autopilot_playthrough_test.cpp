@@ -53,7 +53,8 @@ class AutopilotPlaythroughTest : public AppTest {
       if (event == "level_completed") road.push_back("finish");
       if (event == "screen") road.push_back(e["name"].get<std::string>());
     }
-    std::vector<std::string> expected = {"Gameplay"};
+    std::vector<std::string> expected = kMenuRoad;
+    expected.push_back("Gameplay");
     for (int i = 0; i < 10; ++i) {
       expected.insert(expected.end(), {"finish", "Result"});
       if (i < 9) expected.insert(expected.end(), {"LoadingRoot", "Gameplay"});

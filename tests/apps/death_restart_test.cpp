@@ -24,9 +24,11 @@ TEST_F(AppTest, DrivingOffTheCourseDiesByTheFloorCheckAndRestarts) {
   }
   EXPECT_EQ(run.Exit()["deaths"], deaths.size());
   // Each attempt: the heads-up screen, the death screen, the load of the restart.
-  std::vector<std::string> screens;
-  for (const Json& e : run.Events("screen")) screens.push_back(e["name"]);
-  ASSERT_GE(screens.size(), 3 * deaths.size() - 1);
+  // (after the menus' road to the level)
+  std::vector<std::string> screens = run.Screens();
+  ASSERT_GE(screens.size(), kMenuRoad.size() + 3 * deaths.size() - 1);
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 4), kMenuRoad);
+  screens.erase(screens.begin(), screens.begin() + 4);
   for (size_t i = 0; i + 1 < deaths.size(); ++i) {
     EXPECT_EQ(std::vector<std::string>(screens.begin() + 3 * i, screens.begin() + 3 * i + 3),
               (std::vector<std::string>{"Gameplay", "Death", "LoadingRoot"}));

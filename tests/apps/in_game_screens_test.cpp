@@ -20,6 +20,7 @@
 #include "player/root/player_ref_ten_levels.h"
 #include "runner/game_session.h"
 #include "runtime_fixture.h"
+#include "start_up_notices.h"
 #include "tenlevels/mode/player_link.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/core/base_ui_screen.h"
@@ -47,6 +48,8 @@ class InGameScreensTest : public ::testing::Test {
     auto& localization = session->runtime().Service<engine::localization::LocalizationService>();
     localization.SetSelectedLocale(localization.FindLocale("en"));
     ui->Step();  // the start hooks
+    const engine::Status closed = apps_test::CloseStartUpNotices(*ui);
+    EXPECT_TRUE(closed.ok()) << closed.message();
     manager().SetGameModeEnum(GameManager::EGameMode::TenLevels);
   }
   ~InGameScreensTest() override {

@@ -18,9 +18,9 @@ TEST_F(AppTest, AReplayPausesWithTheKeyAndResumesWithTheButton) {
   const std::string log = (work() / "pause.log").string();
   const ProgramRun run = Play({"--level", "0", "--input", replay, "--dt", "0.05", "--max-seconds", "5", "--log", log});
   EXPECT_EQ(run.exitCode, 3) << run.err;
-  std::vector<std::string> screens;
-  for (const Json& e : run.Events("screen")) screens.push_back(e["name"]);
-  EXPECT_EQ(screens, (std::vector<std::string>{"Gameplay", "Pause", "Gameplay"}));
+  std::vector<std::string> expected = kMenuRoad;
+  expected.insert(expected.end(), {"Gameplay", "Pause", "Gameplay"});
+  EXPECT_EQ(run.Screens(), expected);
   const std::string text = ReadText(log);
   EXPECT_NE(text.find("Info: <color=orange>[TenLevelsGameMode]</color> <color=white>LocalPause()</color>\n"),
             std::string::npos);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/objects.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/image/image.h"
 #include "engine/ui/ui_service.h"
@@ -14,6 +15,8 @@
 #include "game_types.h"
 #include "runner/game_session.h"
 #include "runtime_fixture.h"
+#include "ui/notices/aviso_path_seguranca.h"
+#include "ui/notices/notice_manager_ui.h"
 
 namespace window_test {
 
@@ -50,6 +53,12 @@ class GameWindowTest : public ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session_->runtime().Frame(1.0f / 60.0f);
+  }
+  // The start-up notices closed, as a player closes them before anything under them.
+  void CloseStartUpNotices() {
+    for (auto* safety : engine::FindObjectsOfType<PersonalizedWarnings::AvisoPathSeguranca>(false)) safety->Close();
+    for (auto* notices : engine::FindObjectsOfType<NewUIManager::NoticeManagerUI>(false)) notices->Hide();
+    Frames(2);
   }
   // Draws the game as it stands and keeps the picture as build/screenshots/<name>.
   engine::Image Picture(const std::string& name) {

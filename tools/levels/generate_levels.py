@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import achievements_content  # noqa: E402
 import game_content  # noqa: E402
 import in_game_screens  # noqa: E402
+import menu_content  # noqa: E402
 import object_pieces  # noqa: E402
 from object_pieces import ObjectCourse as Course  # noqa: E402
 
@@ -463,6 +464,7 @@ def main():
     game_content.write_json(os.path.join(args.content, "scenes/main_menu.scene.json"),
                             game_content.main_menu(level_setups, WATER_MATERIAL))
     game_content.write_json(os.path.join(args.content, in_game_screens.GRADE_CELL_TEMPLATE), in_game_screens.grade_cell())
+    menu_content.write(args.content, game_content.write_json)
     game_content.write_json(os.path.join(args.content, "build.json"), game_content.build_list(level_paths))
 
 

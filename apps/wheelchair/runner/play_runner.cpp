@@ -1,5 +1,7 @@
 #include "runner/play_runner.h"
 
+#include <algorithm>
+
 #include "achievements/core/achievements_manager.h"
 #include "achievements/core/progressive_achievement_element.h"
 #include "core/manager/modular_game_manager.h"
@@ -14,6 +16,8 @@
 #include "runner/json_line.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "tenlevels/score/global_score_data.h"
+#include "ui/core/base_ui_screen.h"
+#include "ui/core/ui_manager_new.h"
 
 namespace wheelchair {
 
@@ -63,7 +67,6 @@ PlayResult PlayRunner::Run() {
 
 bool PlayRunner::Start() {
   result_ = {};
-  GameManager::ModularGameManager* manager = session_.manager();
   TenLevelsGameMode* mode = session_.mode();
   const int first = plan_.level.value_or(0);
   if (first >= mode->TotalLevels()) {
@@ -92,11 +95,33 @@ bool PlayRunner::Start() {
         [this](const std::string& id) { Emit(JsonLine().Add("event", "achievement_unlocked").Add("id", id).str()); });
   }
   screens_.Attach([this](const std::string& name) { Emit(JsonLine().Add("event", "screen").Add("name", name).str()); });
+  // The main menu shows already.
+  if (const auto* menus = NewUIManager::UIManagerNew::instance.get(); menus != nullptr && menus->MainMenuUIScreen() != nullptr) {
+    Emit(JsonLine().Add("event", "screen").Add("name", ScreenWatch::NameOf(*menus->MainMenuUIScreen())).str());
+  }
+  // A replay that clicks in the menus walks them itself; else the runner clicks its way there.
+  const engine::ui::UiDriver ui(session_.runtime());
+  const bool replayWalksMenus =
+      plan_.driver == Driver::Replay && std::any_of(plan_.replay.begin(), plan_.replay.end(), [&ui](const ReplayEvent& e) {
+        return e.kind == ReplayEvent::Kind::Click && MenuRoad::IsMenuWidget(ui, e.path);
+      });
+  if (!replayWalksMenus) road_.emplace(first, plan_.difficulty);
+  return true;
+}
 
-  // The main menu's mode carousel, then the lobby's play button.
-  manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
-  mode->StartInLevel(&mode->MainLevelsSetupList()[static_cast<size_t>(first)], plan_.difficulty);
-  awaitingLoad_ = true;
+bool PlayRunner::WalkMenus() {
+  if (!road_) return true;
+  switch (road_->BeforeFrame(clicks_, result_.simulatedSeconds)) {
+    case MenuRoad::Progress::Walking:
+      return true;
+    case MenuRoad::Progress::Arrived:
+      road_.reset();
+      awaitingLoad_ = true;
+      return true;
+    case MenuRoad::Progress::Failed:
+      Fail(1, "content_error", road_->error());
+      return false;
+  }
   return true;
 }
 
@@ -121,7 +146,7 @@ bool PlayRunner::Step(float frameSeconds) {
     result_.reason = "max_seconds";
     return false;
   }
-  if (!TakeMenuStep(frameSeconds)) return false;
+  if (!TakeMenuStep(frameSeconds) || !WalkMenus()) return false;
   DriveControls();
   clicks_.BeforeFrame();
   session_.runtime().Frame(frameSeconds);
@@ -130,6 +155,8 @@ bool PlayRunner::Step(float frameSeconds) {
     const bool paused = manager->PauseManager().IsPaused();
     attemptSeconds_ += static_cast<double>(paused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
   }
+  // Before the first level, a replay's clock runs on the menus' real time.
+  if (!levelLoaded_) attemptSeconds_ += static_cast<double>(engine::Time::unscaledDeltaTime());
   ++result_.frames;
   result_.simulatedSeconds += static_cast<double>(frameSeconds);
   return true;
@@ -203,6 +230,8 @@ void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
   loadingClick_.clear();
   menuStep_.reset();
+  levelLoaded_ = true;
+  road_.reset();
   playing_ = true;
   attemptSeconds_ = 0.0;
   engine::input::InputSystem& input = session_.input();
@@ -214,7 +243,8 @@ void PlayRunner::OnSceneLoaded() {
 }
 
 void PlayRunner::DriveControls() {
-  if (!playing_ || plan_.driver == Driver::Person) return;
+  const bool inMenus = !levelLoaded_;
+  if ((!playing_ && !inMenus) || plan_.driver == Driver::Person) return;
   engine::input::InputSystem& input = session_.input();
   if (plan_.driver == Driver::Replay) {
     replay_.Apply(attemptSeconds_, input, [this](const std::string& path) {
@@ -224,6 +254,7 @@ void PlayRunner::DriveControls() {
     });
     return;
   }
+  if (inMenus) return;
   if (const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get()) autopilot_.Drive(*player, input);
 }
 

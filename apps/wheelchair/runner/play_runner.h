@@ -1,11 +1,12 @@
 #pragma once
-// The runner plays the game as a player would. It selects the ten-levels mode and starts a
-// level (standing in for the main menu and the lobby); after a finish it clicks the result
-// screen's next button once that screen shows (a single level, or the last one, ends the run
-// there), and after a death the death screen's restart (once an ad shown at the death has
-// closed), unless a person drives, who clicks them. It steps frames with a fixed delta as fast as the machine allows, lets the autopilot
-// or a replay press the controls (a replay may click widgets too), and reports what happens as
-// JSON lines, each screen shown among them.
+// The runner plays the game from its main menu, as a player would: it clicks its way through the
+// menus into the plan's level (or lets a replay's clicks do it); after a finish it clicks the
+// result screen's next button once that screen shows (a single level, or the last one, ends the
+// run there), and after a death the death screen's restart (once an ad shown at the death has
+// closed), unless a person drives, who clicks them. It steps frames with a fixed delta as fast
+// as the machine allows, lets the autopilot or a replay press the controls (a replay may click
+// widgets too), and reports what happens as JSON lines, each screen shown among them. Before
+// the first level has loaded a replay plays on the menus' clock (real time since the start).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/core/log.h"
 #include "runner/autopilot.h"
 #include "runner/input_replay.h"
+#include "runner/menu_road.h"
 #include "runner/screen_clicks.h"
 #include "runner/screen_watch.h"
 #include "tenlevels/score/score_data.h"
@@ -71,7 +73,7 @@ class PlayRunner {
 
   // The whole run: Start, Step until it is over, Finish.
   PlayResult Run();
-  // Selects the mode and asks for the first level; false (with the result's error set) when
+  // Sets out from the main menu towards the plan's first level; false (with the result's error set) when
   // the plan cannot be played.
   bool Start();
   // One frame, with the screens' clicks and the driver's controls before it; false once the
@@ -112,6 +114,8 @@ class PlayRunner {
   std::string AchievementsState(std::FILE* table) const;
   void DriveControls();
   void StopDriving();
+  // The road's next click into the level, before the frame; false once the road failed.
+  bool WalkMenus();
 
   GameSession& session_;
   PlayPlan plan_;
@@ -122,11 +126,16 @@ class PlayRunner {
   ScreenWatch screens_;
   std::optional<MenuStep> menuStep_;
   std::string loadingClick_;  // the button whose click asked for the load awaited
+  // The way from the main menu into the plan's first level, until the level loads (none when
+  // the replay walks the menus).
+  std::optional<MenuRoad> road_;
+  bool levelLoaded_ = false;  // a level scene has loaded in this run
   bool done_ = false;
   bool failed_ = false;
   bool playing_ = false;      // a level is loaded and not yet over
   bool awaitingLoad_ = false;  // a load was asked for and has not arrived
-  // Seconds since the level's scene loaded: game time, and real time while the game is paused.
+  // Seconds since the level's scene loaded: game time, and real time while the game is paused;
+  // before the first level, real time since the start.
   double attemptSeconds_ = 0.0;
   PlayResult result_;
   bool started_ = false;

@@ -65,7 +65,11 @@ void TenLevelsUIManager::CancelPendingResult() {
 
 void TenLevelsUIManager::OnSceneLoadedUI() {
   CancelPendingResult();
-  if (UIManagerNew* manager = uiManager.get()) manager->HideAll();
+  if (UIManagerNew* manager = uiManager.get()) {
+    manager->HideAll();
+    // The level is driven with the gameplay map (the heads-up screen asks for it too).
+    manager->SetInputState(EInputState::InputGameplay);
+  }
   ShowScreen(gameplayUI);
   if (GlobalAudio::MyAudioSource* music = Music()) music->StopMusic(true);
   if (GlobalAudio::MyAudioSource* ambience = Ambience()) ambience->PlayMusic(&ambienceSound, true, false);

@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/type_builder_fwd.h"
 #include "ui/core/base_multi_scene_game_mode_ui_manager.h"
+#include "ui/tenlevels/ten_levels_lobby_ui_screen.h"
 
 namespace GlobalAudio {
 struct MyAudioSource;
@@ -26,7 +27,7 @@ class TenLevelsUIManager final : public BaseMultiSceneGameModeUIManager {
 
   // --- authoring data
   // The lobby: the mode's start screen.
-  engine::Ref<BaseUIScreen> difficultyAndStatsUI;
+  engine::Ref<TenLevelsLobbyUIScreen> difficultyAndStatsUI;
   engine::Ref<BaseUIScreen> gameplayUI;
   engine::Ref<BaseUIScreen> pauseUI;
   engine::Ref<BaseUIScreen> playerDeathUI;

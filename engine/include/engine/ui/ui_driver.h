@@ -51,6 +51,8 @@ class UiDriver {
   // that step the frames themselves (a click is a press before one frame, a release before the
   // next).
   void SetPointer(Vector2 screenPoint, bool pressed) const;
+  // "Canvas/Menu/Play": the object's names from the top of its hierarchy.
+  static std::string PathOf(const GameObject& object);
   Status ClickAt(Vector2 screenPoint);
   // Press at the centre, keep pressed for `seconds` of frames, release.
   Status Hold(std::string_view pathOrName, float seconds);
