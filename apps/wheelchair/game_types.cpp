@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "achievements/register_types.h"
 #include "ads/register_types.h"
 #include "audio/register_types.h"
 #include "engine/localization/register_types.h"
@@ -8,6 +9,7 @@
 #include "engine/display/display.h"
 #include "engine/render/render.h"
 #include "levelobjects/register_types.h"
+#include "options/register_types.h"
 #include "player/register_types.h"
 #include "runner/autopilot_path.h"
 #include "tenlevels/register_types.h"
@@ -27,10 +29,12 @@ void RegisterGameTypes() {
   WheelchairPlayer::RegisterTypes();
   GameManager::TenLevelsManager::RegisterTypes();
   LevelObjects::RegisterTypes();
+  NewUIManager::OptionsManager::RegisterTypes();
   // The engine's graphics settings and display modes, which content and options name.
   engine::RegisterRenderTypes();
   engine::RegisterDisplayTypes();
   NewUIManager::RegisterTypes();
+  Achievements::RegisterTypes();
   // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
   RegisterAutopilotTypes();
 }

@@ -54,6 +54,7 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
   t.Field("farClipPlane", &Camera::farClipPlane);
   t.Field("aspect", &Camera::aspect);
   t.Field("allowDynamicResolution", &Camera::allowDynamicResolution);
+  t.Field("renderPostProcessing", &Camera::renderPostProcessing);
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ struct Quality {
   float shadowDistance = 50.0f;
   int cascades = 1;
   int shadowResolution = 2048;
+  bool ambientOcclusion = false;  // the renderer's ambient-occlusion feature is active
 };
 
 Quality ReadQuality(int maxSamples, int maxTexture) {
@@ -46,6 +47,10 @@ Quality ReadQuality(int maxSamples, int maxTexture) {
     q.shadowDistance = std::isfinite(p->shadowDistance) ? std::max(0.0f, p->shadowDistance) : 0.0f;
     q.cascades = std::clamp(p->shadowCascadeCount, 1, kMaxCascades);
     q.shadowResolution = p->mainLightShadowmapResolution;
+    if (RendererData* renderer = p->rendererData.get()) {
+      const RendererFeature* ao = renderer->FindFeature(RendererFeatureKind::ScreenSpaceAmbientOcclusion);
+      q.ambientOcclusion = ao != nullptr && ao->isActive;
+    }
   }
   q.samples = std::min(q.samples, std::max(1, maxSamples));
   q.shadowResolution = std::clamp(q.shadowResolution, 0, std::min(4096, maxTexture));
@@ -68,7 +73,7 @@ std::vector<float> CascadeEnds(int count, float nearPlane, float distance) {
 }  // namespace
 
 struct FrameRenderer::Impl {
-  GlProgram lit, depth, sky, bloomPrefilter, bloomDown, bloomUp, composite;
+  GlProgram lit, depth, sky, ambientOcclusion, aoBlur, bloomPrefilter, bloomDown, bloomUp, composite;
   struct {
     GLint model, normalMatrix, viewProjection, baseColor, water, waterShallow, waterDeep, cameraPosition, cameraForward;
     GLint lightCount, lightDirection, lightColor, ambientSky, ambientEquator, ambientGround;
@@ -92,7 +97,9 @@ struct FrameRenderer::Impl {
   void DrawScene(const SceneView& view, const Mat4& viewProjection, int cascades, const Mat4* shadowMatrices,
                  const std::vector<float>& ends, float shadowDistance, float shadowTexel);
   void DrawSky(const SceneView& view, const Mat4& viewProjection);
-  void PostProcess(int width, int height);
+  // The occlusion of the resolved picture, blurred; the texture to multiply in.
+  GLuint DrawAmbientOcclusion(const SceneView& view, float aspect);
+  void PostProcess(int width, int height, bool effects, GLuint occlusion);
 };
 
 Status FrameRenderer::Impl::Build(const std::filesystem::path& contentRoot) {
@@ -100,6 +107,8 @@ Status FrameRenderer::Impl::Build(const std::filesystem::path& contentRoot) {
   if (Status s = lit.Build("lit", shaders::kLitVertex, fogged + shaders::kLitFragment); !s.ok()) return s;
   if (Status s = depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment); !s.ok()) return s;
   if (Status s = sky.Build("sky", shaders::kFullscreenVertex, fogged + shaders::kSkyFragment); !s.ok()) return s;
+  if (Status s = ambientOcclusion.Build("ambient occlusion", shaders::kFullscreenVertex, shaders::kAoFragment); !s.ok()) return s;
+  if (Status s = aoBlur.Build("ambient occlusion blur", shaders::kFullscreenVertex, shaders::kAoBlurFragment); !s.ok()) return s;
   if (Status s = bloomPrefilter.Build("bloom prefilter", shaders::kFullscreenVertex, shaders::kBloomPrefilterFragment); !s.ok()) return s;
   if (Status s = bloomDown.Build("bloom down", shaders::kFullscreenVertex, shaders::kBloomDownFragment); !s.ok()) return s;
   if (Status s = bloomUp.Build("bloom up", shaders::kFullscreenVertex, shaders::kBloomUpFragment); !s.ok()) return s;
@@ -365,15 +374,53 @@ void FrameRenderer::Impl::Render(Runtime& runtime, int width, int height) {
   glDisable(GL_FRAMEBUFFER_SRGB);
   targets.Resolve();
 
-  PostProcess(width, height);
+  GLuint occlusion = 0;
+  if (q.ambientOcclusion && view.hasCamera) {
+    occlusion = DrawAmbientOcclusion(view, aspect);
+    stats.ambientOcclusion = true;
+  }
+  PostProcess(width, height, view.postProcessing, occlusion);
   framebufferWidth = width;
   framebufferHeight = height;
   stats.uiElements = ui.Draw(runtime, width, height, stats.drawCalls);
   glBindVertexArray(0);
 }
 
-void FrameRenderer::Impl::PostProcess(int width, int height) {
-  const PostProcessState post = GatherPostProcessState();
+GLuint FrameRenderer::Impl::DrawAmbientOcclusion(const SceneView& view, float aspect) {
+  // Metres around each point that can hide its sky.
+  constexpr float kRadius = 0.6f;
+  targets.EnsureAo(targets.width, targets.height);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(emptyVao);
+  glViewport(0, 0, targets.width, targets.height);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.aoFbo);
+  ambientOcclusion.Use();
+  glBindTexture(GL_TEXTURE_2D, targets.resolvedDepth());
+  glUniform1i(ambientOcclusion.Uniform("uDepth"), 0);
+  glUniform1f(ambientOcclusion.Uniform("uNear"), view.nearPlane);
+  glUniform1f(ambientOcclusion.Uniform("uFar"), view.farPlane);
+  const float tanHalf = std::tan(view.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  glUniform2f(ambientOcclusion.Uniform("uTanHalf"), tanHalf * aspect, tanHalf);
+  glUniform1f(ambientOcclusion.Uniform("uRadius"), kRadius);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.aoBlurFbo);
+  aoBlur.Use();
+  glBindTexture(GL_TEXTURE_2D, targets.ao.id);
+  glUniform1i(aoBlur.Uniform("uSource"), 0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return targets.aoBlur.id;
+}
+
+// `effects` off (the camera renders no post-processing): the picture is only resolved to the
+// screen, with none of the volumes' effects. `occlusion`, when not 0, darkens it first.
+void FrameRenderer::Impl::PostProcess(int width, int height, bool effects, GLuint occlusion) {
+  const PostProcessState post = effects ? GatherPostProcessState() : PostProcessState{};
   GLuint bloom = 0;
   if (post.bloom) {
     targets.EnsureBloom(targets.width, targets.height);
@@ -425,6 +472,10 @@ void FrameRenderer::Impl::PostProcess(int width, int height) {
   glBindTexture(GL_TEXTURE_2D, bloom);
   glUniform1i(composite.Uniform("uBloom"), 1);
   glUniform1i(composite.Uniform("uBloomOn"), bloom != 0 ? 1 : 0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, occlusion);
+  glUniform1i(composite.Uniform("uAo"), 2);
+  glUniform1i(composite.Uniform("uAoOn"), occlusion != 0 ? 1 : 0);
   glUniform1f(composite.Uniform("uBloomIntensity"), post.bloomIntensity);
   SetColor3(composite.Uniform("uBloomTint"), post.bloomTint);
   glUniform1i(composite.Uniform("uAdjustOn"), post.colorAdjustments ? 1 : 0);

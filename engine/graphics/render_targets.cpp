@@ -5,22 +5,47 @@
 namespace engine::graphics {
 
 namespace {
-void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
+// `texture` made anew and bound.
+void NewTexture(GlTexture& texture) {
   texture.Reset();
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
+}
+
+// The bound texture read with `filter`, its edges repeated beyond it.
+void ClampedSampling(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void MakeColorTexture(GlTexture& texture, int width, int height, bool hdr) {
+  NewTexture(texture);
   // Linear values: half floats, or 8 bits stored sRGB-encoded so dark tones keep their steps.
   glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA,
                hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ClampedSampling(GL_LINEAR);
+}
+
+// A depth texture the later passes read without comparison, pixel by pixel.
+void MakeDepthTexture(GlTexture& texture, int width, int height) {
+  NewTexture(texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  ClampedSampling(GL_NEAREST);
+}
+
+// One channel of 8 bits, filtered: the ambient-occlusion factor.
+void MakeFactorTexture(GlTexture& texture, int width, int height) {
+  NewTexture(texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  ClampedSampling(GL_LINEAR);
 }
 }  // namespace
 
 RenderTargets::~RenderTargets() {
   ReleaseScene();
+  ReleaseAo();
   ReleaseBloom();
   if (shadowFbo != 0) glDeleteFramebuffers(1, &shadowFbo);
 }
@@ -28,12 +53,13 @@ RenderTargets::~RenderTargets() {
 void RenderTargets::ReleaseScene() {
   if (sceneFbo != 0) glDeleteFramebuffers(1, &sceneFbo);
   if (resolveFbo != 0) glDeleteFramebuffers(1, &resolveFbo);
-  GLuint buffers[] = {msColor, msDepth, depth};
+  GLuint buffers[] = {msColor, msDepth};
   for (GLuint b : buffers) {
     if (b != 0) glDeleteRenderbuffers(1, &b);
   }
-  sceneFbo = resolveFbo = msColor = msDepth = depth = 0;
+  sceneFbo = resolveFbo = msColor = msDepth = 0;
   sceneColor.Reset();
+  sceneDepth.Reset();
 }
 
 void RenderTargets::EnsureScene(int w, int h, int s, bool wantHdr) {
@@ -44,6 +70,7 @@ void RenderTargets::EnsureScene(int w, int h, int s, bool wantHdr) {
   samples = s;
   hdr = wantHdr;
   MakeColorTexture(sceneColor, w, h, wantHdr);
+  MakeDepthTexture(sceneDepth, w, h);
   const GLenum format = wantHdr ? GL_RGBA16F : GL_SRGB8_ALPHA8;
   if (s > 1) {
     glGenRenderbuffers(1, &msColor);
@@ -59,14 +86,12 @@ void RenderTargets::EnsureScene(int w, int h, int s, bool wantHdr) {
     glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor.id, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sceneDepth.id, 0);
   } else {
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glGenFramebuffers(1, &sceneFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor.id, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sceneDepth.id, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -75,7 +100,32 @@ void RenderTargets::Resolve() {
   if (resolveFbo == 0) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTargets::ReleaseAo() {
+  if (aoFbo != 0) glDeleteFramebuffers(1, &aoFbo);
+  if (aoBlurFbo != 0) glDeleteFramebuffers(1, &aoBlurFbo);
+  aoFbo = aoBlurFbo = 0;
+  ao.Reset();
+  aoBlur.Reset();
+  aoWidth = aoHeight = 0;
+}
+
+void RenderTargets::EnsureAo(int w, int h) {
+  if (aoFbo != 0 && w == aoWidth && h == aoHeight) return;
+  ReleaseAo();
+  aoWidth = w;
+  aoHeight = h;
+  MakeFactorTexture(ao, w, h);
+  MakeFactorTexture(aoBlur, w, h);
+  glGenFramebuffers(1, &aoFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, aoFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ao.id, 0);
+  glGenFramebuffers(1, &aoBlurFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, aoBlurFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, aoBlur.id, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -114,9 +164,7 @@ void RenderTargets::EnsureBloom(int w, int h) {
 void RenderTargets::EnsureShadowMap(int resolution) {
   if (shadowFbo != 0 && resolution == shadowResolution) return;
   shadowResolution = resolution;
-  shadowMap.Reset();
-  glGenTextures(1, &shadowMap.id);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.id);
+  NewTexture(shadowMap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

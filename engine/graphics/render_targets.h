@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's off-screen pictures, rebuilt only when their size or format changes: the 3D
-// picture (multisampled and resolved, or single-sampled), the bloom chain and the shadow map.
+// picture (multisampled and resolved, or single-sampled) with its depth, the ambient-occlusion
+// pictures, the bloom chain and the shadow map.
 #include <epoxy/gl.h>
 
 #include <array>
@@ -18,9 +19,12 @@ class RenderTargets {
   RenderTargets& operator=(const RenderTargets&) = delete;
 
   void EnsureScene(int width, int height, int samples, bool hdr);
-  // Copies the multisampled picture into the texture the later passes read.
+  // Copies the multisampled picture and its depth into the textures the later passes read.
   void Resolve();
   GLuint resolvedColor() const { return sceneColor.id; }
+  GLuint resolvedDepth() const { return sceneDepth.id; }
+  // The ambient-occlusion picture and its blurred copy, at the 3D picture's size.
+  void EnsureAo(int width, int height);
   void EnsureBloom(int width, int height);
   void EnsureShadowMap(int resolution);
 
@@ -30,8 +34,13 @@ class RenderTargets {
   bool hdr = false;
   GLuint sceneFbo = 0;      // what the 3D passes draw into
   GLuint resolveFbo = 0;    // single-sampled, when sceneFbo is multisampled
-  GLuint msColor = 0, msDepth = 0, depth = 0;  // renderbuffers
+  GLuint msColor = 0, msDepth = 0;  // renderbuffers
   GlTexture sceneColor;
+  GlTexture sceneDepth;
+
+  int aoWidth = 0, aoHeight = 0;
+  GLuint aoFbo = 0, aoBlurFbo = 0;
+  GlTexture ao, aoBlur;
 
   int bloomWidth = 0, bloomHeight = 0, bloomLevels = 0;
   bool bloomHdr = false;
@@ -46,6 +55,7 @@ class RenderTargets {
  private:
   void ReleaseScene();
   void ReleaseBloom();
+  void ReleaseAo();
 };
 
 }  // namespace engine::graphics

@@ -188,6 +188,7 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
     view.fieldOfView = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
     view.nearPlane = std::max(0.01f, camera->nearClipPlane);
     view.farPlane = std::max(view.nearPlane + 0.1f, camera->farClipPlane);
+    view.postProcessing = camera->renderPostProcessing;
   } else {
     // No camera (a menu scene): a viewer standing at the origin looking at the horizon, so the
     // sky still fills the picture behind the menus.

@@ -45,6 +45,8 @@ struct SceneView {
   float fieldOfView = 60.0f;
   float nearPlane = 0.3f;
   float farPlane = 1000.0f;
+  // The main camera's switch for the post-processing volumes (on without a camera).
+  bool postProcessing = true;
 
   std::vector<DrawItem> items;
   std::vector<DirectionalLight> lights;  // the main light first

@@ -250,13 +250,82 @@ void main() {
 }
 )";
 
-// The 3D picture onto the window: bloom added, then the colour adjustments (exposure, contrast,
+// Screen-space ambient occlusion: how much of the hemisphere above each visible point the scene
+// itself hides, from the depth picture alone (positions rebuilt from depth, the normal from their
+// slopes), over a radius in metres. Sky pixels are left at 1. A per-pixel turn of the kernel
+// trades banding for noise that the blur after it removes.
+inline constexpr const char* kAoFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uDepth;
+uniform float uNear;
+uniform float uFar;
+uniform vec2 uTanHalf;
+uniform float uRadius;
+const int kSamples = 16;
+
+float LinearDepth(vec2 uv) {
+  float z = texture(uDepth, uv).r * 2.0 - 1.0;
+  return 2.0 * uNear * uFar / (uFar + uNear - z * (uFar - uNear));
+}
+// Right, up and forward along the view, metres.
+vec3 ViewPosition(vec2 uv, float depth) { return vec3((uv * 2.0 - 1.0) * uTanHalf * depth, depth); }
+
+void main() {
+  if (texture(uDepth, vUv).r >= 1.0) {
+    outColor = vec4(1.0);
+    return;
+  }
+  float depth = LinearDepth(vUv);
+  vec3 p = ViewPosition(vUv, depth);
+  vec3 n = normalize(cross(dFdx(p), dFdy(p)));
+  if (n.z > 0.0) n = -n;  // toward the viewer
+  vec3 helper = abs(n.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+  vec3 tangent = normalize(cross(helper, n));
+  vec3 bitangent = cross(n, tangent);
+  float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  float occlusion = 0.0;
+  for (int i = 0; i < kSamples; ++i) {
+    float t = (float(i) + 0.5) / float(kSamples);
+    float angle = turn + float(i) * 2.3999632;
+    float r = sqrt(t);
+    vec3 h = vec3(cos(angle) * r, sin(angle) * r, sqrt(1.0 - t));
+    vec3 probe = p + (tangent * h.x + bitangent * h.y + n * h.z) * uRadius * mix(0.15, 1.0, t * t);
+    if (probe.z <= uNear) continue;
+    vec2 uv = probe.xy / (probe.z * uTanHalf) * 0.5 + 0.5;
+    if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) continue;
+    float sceneDepth = LinearDepth(uv);
+    float near = smoothstep(0.0, 1.0, uRadius / max(abs(depth - sceneDepth), 1e-4));
+    occlusion += (sceneDepth < probe.z - 0.02 ? 1.0 : 0.0) * near;
+  }
+  outColor = vec4(vec3(1.0 - occlusion / float(kSamples)), 1.0);
+}
+)";
+
+// The occlusion smoothed over 4 x 4 pixels.
+inline constexpr const char* kAoBlurFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+void main() {
+  vec2 t = 1.0 / vec2(textureSize(uSource, 0));
+  float sum = 0.0;
+  for (int y = -2; y < 2; ++y) {
+    for (int x = -2; x < 2; ++x) sum += texture(uSource, vUv + (vec2(x, y) + 0.5) * t).r;
+  }
+  outColor = vec4(vec3(sum / 16.0), 1.0);
+}
+)";
+
+// The 3D picture onto the window: the ambient occlusion multiplied in, bloom added, then the colour adjustments (exposure, contrast,
 // colour filter), the channel mixer, hue shift and saturation, in that order, all on linear
 // values; the result is encoded for the display (sRGB).
 inline constexpr const char* kCompositeFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 outColor;
 uniform sampler2D uScene;
+uniform sampler2D uAo;
+uniform int uAoOn;
 uniform sampler2D uBloom;
 uniform int uBloomOn;
 uniform float uBloomIntensity;
@@ -286,6 +355,7 @@ vec3 HsvToRgb(vec3 c) {
 
 void main() {
   vec3 color = texture(uScene, vUv).rgb;
+  if (uAoOn == 1) color *= texture(uAo, vUv).r;
   if (uBloomOn == 1) color += texture(uBloom, vUv).rgb * uBloomIntensity * uBloomTint;
   if (uAdjustOn == 1) {
     color *= exp2(uExposure);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/image/image.h"
@@ -82,6 +83,17 @@ Rect SpriteUv(const ui::Sprite& sprite, int texW, int texH) {
   const float w = static_cast<float>(std::max(1, texW));
   const float h = static_cast<float>(std::max(1, texH));
   return Rect::MinMax(r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h);
+}
+
+// A debug label's text with its style's weight and slant, as rich-text tags around it.
+std::string StyledText(const ui::DebugLabel& label) {
+  const bool bold = label.style.fontStyle == ui::FontStyle::Bold || label.style.fontStyle == ui::FontStyle::BoldAndItalic;
+  const bool italic =
+      label.style.fontStyle == ui::FontStyle::Italic || label.style.fontStyle == ui::FontStyle::BoldAndItalic;
+  std::string text = label.text;
+  if (italic) text = "<i>" + text + "</i>";
+  if (bold) text = "<b>" + text + "</b>";
+  return text;
 }
 
 }  // namespace
@@ -365,7 +377,7 @@ int UiPass::Draw(Runtime& runtime, int width, int height, int& drawCalls) {
       settings.wordWrap = false;
       settings.richText = true;
       const text::TextLayout layout =
-          text::LayoutText(label.text, settings, text::kNoWrap, {label.rect.width, label.rect.height});
+          text::LayoutText(StyledText(label), settings, text::kNoWrap, {label.rect.width, label.rect.height});
       const float top = static_cast<float>(height) - label.rect.y;
       const float left = label.rect.x;
       DrawText(layout, 1.0f, [left, top](Vector2 p) { return Vector2(left + p.x, top - p.y); }, Color::white(), drawCalls);

@@ -42,6 +42,10 @@ void RegisterTypes() {
   RegisterEnum<FitMode>("FitMode", {{"Unconstrained", FitMode::Unconstrained},
                                     {"MinSize", FitMode::MinSize},
                                     {"PreferredSize", FitMode::PreferredSize}});
+  RegisterEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                        {"Bold", FontStyle::Bold},
+                                        {"Italic", FontStyle::Italic},
+                                        {"BoldAndItalic", FontStyle::BoldAndItalic}});
   engine::RegisterTypes<RectTransform, Canvas, CanvasScaler, Sprite, Image, RoundedImage, Label, Selectable, Button,
                         Toggle, Slider, Dropdown, ScrollRect, ScrollSnap, HorizontalLayoutGroup, VerticalLayoutGroup,
                         GridLayoutGroup, LayoutElement, ContentSizeFitter, Mask, RectMask2D, EventSystem, LayoutEngine>();

@@ -18,14 +18,6 @@ namespace engine::ui {
 
 namespace {
 
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
-}
-
 // "a/b/c" matches "b/c" and "c" (whole names), not "/c" nor "x/c" for "a/b/c".
 bool PathEndsWith(const std::string& path, std::string_view tail) {
   if (tail.size() > path.size()) return false;
@@ -36,6 +28,14 @@ bool PathEndsWith(const std::string& path, std::string_view tail) {
 }  // namespace
 
 UiDriver::UiDriver(Runtime& runtime, float frameSeconds) : runtime_(runtime), driver_(runtime, frameSeconds) {}
+
+std::string UiDriver::PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
 
 Result<GameObject*> UiDriver::Find(std::string_view pathOrName) const {
   if (pathOrName.empty()) return Result<GameObject*>::Fail("an empty widget path");
@@ -99,12 +99,19 @@ void UiDriver::SetButton(bool down) const {
 Result<Vector2> UiDriver::CenterOf(std::string_view pathOrName, GameObject** object) const {
   auto found = Find(pathOrName);
   if (!found) return Result<Vector2>::Fail(found.message());
-  GameObject* go = found.value();
-  if (!go->activeInHierarchy()) return Result<Vector2>::Fail("'" + std::string(pathOrName) + "' is not active");
-  auto rect = ScreenRect(pathOrName);
-  if (!rect) return Result<Vector2>::Fail(rect.message());
-  if (object != nullptr) *object = go;
-  return rect.value().center();
+  if (object != nullptr) *object = found.value();
+  return CenterOf(*found.value(), pathOrName);
+}
+
+Result<Vector2> UiDriver::CenterOf(GameObject& go, std::string_view shownAs) const {
+  const std::string name = shownAs.empty() ? PathOf(go) : std::string(shownAs);
+  if (!go.activeInHierarchy()) return Result<Vector2>::Fail("'" + name + "' is not active");
+  CurrentUi().EnsureLayout();
+  auto* rect = go.GetComponent<RectTransform>();
+  if (rect == nullptr || !rect->isLaidOut()) {
+    return Result<Vector2>::Fail("'" + name + "' is not laid out on an enabled canvas");
+  }
+  return rect->screenRect().center();
 }
 
 std::string UiDriver::CoveredBy(GameObject& target, Vector2 point) const {
@@ -124,11 +131,31 @@ Status UiDriver::ClickAt(Vector2 point) {
   return Status::Ok();
 }
 
-Status UiDriver::Click(std::string_view pathOrName) {
+Result<Vector2> UiDriver::ClickPoint(std::string_view pathOrName) const {
   GameObject* target = nullptr;
   auto center = CenterOf(pathOrName, &target);
+  if (!center) return center;
+  if (std::string covered = CoveredBy(*target, center.value()); !covered.empty()) return Result<Vector2>::Fail(covered);
+  return center;
+}
+
+void UiDriver::SetPointer(Vector2 screenPoint, bool pressed) const {
+  MoveMouse(screenPoint);
+  SetButton(pressed);
+}
+
+Status UiDriver::Click(std::string_view pathOrName) {
+  auto found = Find(pathOrName);
+  if (!found) return Status::Fail(found.message());
+  return Click(*found.value(), pathOrName);
+}
+
+Status UiDriver::Click(GameObject& target) { return Click(target, {}); }
+
+Status UiDriver::Click(GameObject& target, std::string_view shownAs) {
+  auto center = CenterOf(target, shownAs);
   if (!center) return Status::Fail(center.message());
-  const std::string covered = CoveredBy(*target, center.value());
+  const std::string covered = CoveredBy(target, center.value());
   // The press happens either way, as a player's would: whatever is on top takes it.
   (void)ClickAt(center.value());
   return covered.empty() ? Status::Ok() : Status::Fail(covered);
@@ -175,8 +202,15 @@ Status UiDriver::Drag(std::string_view pathOrName, Vector2 screenDelta, int fram
 Result<float> UiDriver::SetSlider(std::string_view pathOrName, float value) {
   auto slider = FindComponent<Slider>(pathOrName);
   if (!slider) return Result<float>::Fail(slider.message());
-  Slider& s = *slider.value();
-  if (!s.gameObject().activeInHierarchy()) return Result<float>::Fail("'" + std::string(pathOrName) + "' is not active");
+  return SetSlider(*slider.value(), value, pathOrName);
+}
+
+Result<float> UiDriver::SetSlider(Slider& slider, float value) { return SetSlider(slider, value, {}); }
+
+Result<float> UiDriver::SetSlider(Slider& s, float value, std::string_view shownAs) {
+  if (!s.gameObject().activeInHierarchy()) {
+    return Result<float>::Fail("'" + (shownAs.empty() ? PathOf(s.gameObject()) : std::string(shownAs)) + "' is not active");
+  }
   CurrentUi().EnsureLayout();
   const Rect& track = s.trackRect().screenRect();
   const float range = s.maxValue() - s.minValue();

@@ -1,6 +1,6 @@
 // A window run's sound, through SDL's disk driver, which writes what the device plays at the
 // device's own pace: the main menu's music fades in from the menu's first frames, and the
-// chair's motor starts with the level the lobby's play button loads, the music going on under it.
+// chair's motor starts with the level the lobby's play button loads, while the music fades out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,12 +100,12 @@ TEST(WindowSoundTest, TheMenuMusicFadesInAndTheMotorStartsWithTheLevel) {
   EXPECT_LT(level(0.0, kMusicHertz), 0.01f);
   EXPECT_LT(musicFrom, 1.2);
   EXPECT_GT(loudest(menuEnds - 1.0, menuEnds, kMusicHertz), 0.06f);
-  // No motor in the menu; it starts once the level is asked for and idles to the end, with the
-  // music still playing under it.
+  // No motor in the menu; it starts once the level is asked for and idles to the end, while the
+  // menu music fades out (over 2 s) once the level has loaded.
   EXPECT_GT(motorFrom, menuEnds - 0.1);
   EXPECT_LT(motorFrom, runEnds - 0.5);
   EXPECT_GT(loudest(runEnds - 1.5, runEnds, kMotorHertz), 0.03f);
-  EXPECT_GT(loudest(runEnds - 1.5, runEnds, kMusicHertz), 0.06f);
+  EXPECT_LT(loudest(runEnds - 0.8, runEnds, kMusicHertz), 0.02f);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
-mode, its level list, grading and unlock rules, the audio manager and the ad manager; the screen
-manager with its screens and the main menu's music) and the environment assets, around a list of
-courses."""
+mode, its level list, grading and unlock rules, the ad manager, the audio manager and the
+achievements; the screen manager with its screens, the in-game ones included; the main menu's own
+manager with its music) and the environment assets, around a list of courses."""
 
 import json
 import os
 
+import achievements_content
+import in_game_screens
+import menu_content
+
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
+OPTIONS_TEMPLATE = "ui/options.template.json"
+GAME_MIXER = "audio/GameMixer.asset.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
-MIXER = "audio/GameMixer.asset.json"
-MENU_MUSIC = "audio/menu_music.asset.json"
+MENU_MUSIC = "audio/menu/menu_music.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
 # The grades that open the next level, per difficulty: Hard asks for a clean run.
@@ -61,15 +66,18 @@ def level_setup(scene_id, level_number, reference):
     return {"SceneID": scene_id, "difficultyScores": entries}
 
 
-def audio_channel(source_id, group):
-    """An audio source routed to a mixer group, silent until a channel plays on it."""
-    return {"type": "AudioSource", "id": source_id, "fields": {
-        "outputAudioMixerGroup": {"mixer": {"path": MIXER}, "group": group}, "playOnAwake": False}}
+def audio_channel(name, group):
+    """An audio channel's source, routed to a group of the game's mixer."""
+    return {"name": name, "components": [
+        {"type": "AudioSource", "id": name[0].lower() + name[1:] + "Source",
+         "fields": {"playOnAwake": False, "outputAudioMixerGroup": {"mixer": {"path": GAME_MIXER}, "group": group}}},
+    ]}
 
 
 def main_menu(levels, water_material):
-    """The main menu scene: the game manager, kept across loads, with the mode and the look, and
-    the screen manager beside it with the loading screen and the notices."""
+    """The main menu scene: the game manager, kept across loads, with the mode, the look and the
+    audio, the start-up quality switches, and the screen manager beside it with the loading
+    screen, the menus, the notices, the options screen and the in-game screens."""
     mode_fields = {
         "playerPrefab": {"path": PLAYER_TEMPLATE},
         "posPlayerAwake": True,
@@ -86,8 +94,9 @@ def main_menu(levels, water_material):
         {"id": "gameManager", "name": "GameManager", "components": [
             {"type": "ModularGameManager", "fields": {"mainMenuSceneID": 0, "tenLevels": {"id": "tenLevels"},
                                                       "uiManager": {"id": "screenManager"},
+                                                      "postProcessVolume": {"id": "postProcessVolume"},
                                                       "audioManager": {"id": "audioManager"},
-                                                      "postProcessVolume": {"id": "postProcessVolume"}}},
+                                                      "achievementsManager": {"id": "achievementsManager"}}},
             {"type": "TenLevelsGameMode", "id": "tenLevels", "fields": mode_fields},
         ], "children": [
             {"name": "Environment", "components": [
@@ -111,19 +120,6 @@ def main_menu(levels, water_material):
                 {"type": "Volume", "id": "postProcessVolume",
                  "fields": {"isGlobal": True, "sharedProfile": {"path": "render/post_processing.asset.json"}}},
             ]},
-            # Every sound of the game goes through the mixer's groups, on the three channels here
-            # (the player and the level objects keep channels of their own).
-            {"name": "Audio", "components": [
-                {"type": "AudioManager", "id": "audioManager", "fields": {
-                    "myMixer": {"path": MIXER},
-                    "ambience": {"audioSource": {"id": "ambienceSource"}},
-                    "music": {"audioSource": {"id": "musicSource"}},
-                    "ui": {"audioSource": {"id": "uiSource"}},
-                }},
-                audio_channel("ambienceSource", "Ambient"),
-                audio_channel("musicSource", "Music"),
-                audio_channel("uiSource", "UI"),
-            ]},
             # An interstitial ad every third death; the keys are the deployment's. A release
             # build keeps the ad service's test mode (and its test suite) off.
             {"name": "AdsManager", "components": [
@@ -132,23 +128,36 @@ def main_menu(levels, water_material):
                     "deployment": {"path": ADS_DEPLOYMENT},
                 }},
             ]},
+            # The mixer the volume options set, and the music, ambience and interface channels.
+            {"name": "AudioManager", "components": [
+                {"type": "AudioManager", "id": "audioManager", "fields": {
+                    "myMixer": {"path": GAME_MIXER},
+                    "ambience": {"audioSource": {"id": "ambienceChannelSource"}},
+                    "music": {"audioSource": {"id": "musicChannelSource"}},
+                    "ui": {"audioSource": {"id": "uiChannelSource"}},
+                }},
+            ], "children": [audio_channel("AmbienceChannel", "Ambient"), audio_channel("MusicChannel", "Music"),
+                            audio_channel("UiChannel", "UI")]},
+            # The start-up quality switches, applied before the options (which then have the last
+            # word); kept with the manager, so the frame-time counter stays through the levels.
+            {"name": "QualitySettings", "components": [
+                {"type": "Load_Settings", "fields": {"isFirstScene": True, "globalVolume": {"id": "postProcessVolume"}}},
+            ]},
+            achievements_content.manager(len(levels)),
         ]},
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
         {"name": "UIManager", "components": [
-            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"},
-                                                                       "mainMenuManagerUI": {"id": "mainMenu"}}},
+            {"type": "UIManagerNew", "id": "screenManager",
+             "fields": dict({"gameManager": {"id": "gameManager"}, "optionsMenuManager": {"id": "optionsScreen"}},
+                            **menu_content.screen_manager_fields())},
         ], "children": [
             {"template": SCREENS_TEMPLATE, "name": "Screens"},
-        ]},
-        # The main menu's own manager lives with the menu scene, so every time the menu loads it
-        # plays the menu music again (it will also name the start screen).
-        {"name": "MainMenu", "components": [
-            {"type": "MainMenuManagerUI", "id": "mainMenu", "fields": {
-                "uiManager": {"id": "screenManager"},
-                "mainMenuMusic": {"clip": {"path": MENU_MUSIC}, "volume": 0.6},
-            }},
-        ]},
+            # The options screen and every setting it shows, kept across loads with the screens.
+            {"template": OPTIONS_TEMPLATE, "id": "optionsScreen", "name": "Options"},
+            in_game_screens.screens(lobby="lobby"),
+        ] + menu_content.menu_objects()},
+        menu_content.main_menu_manager(MENU_MUSIC),
     ]}
 
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the game's ten level scenes, their environments, the main menu and the build list.
+"""Generates the game's ten level scenes, their environments, the main menu (with the in-game
+screens every level shares) and the build list.
 
     python3 tools/levels/generate_levels.py [--content DIR]
 
@@ -21,7 +22,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import achievements_content  # noqa: E402
 import game_content  # noqa: E402
+import in_game_screens  # noqa: E402
+import menu_content  # noqa: E402
 import object_pieces  # noqa: E402
 from object_pieces import ObjectCourse as Course  # noqa: E402
 
@@ -50,6 +54,9 @@ def level_01():
     """First steps: a gentle hill, a speed strip, a bend, a short steep-sided cutting, one small gap."""
     c = Course("Level 01")
     c.start()
+    # A dare: backing off the start pad, away from the course, where the autopilot never goes.
+    c.add("AtrevidoZone", [0.0, 0.75, -1.6], [object_pieces.box([c.width, 1.5, 0.6], trigger=True),
+                                               achievements_content.atrevido()])
     c.welcome_confetti(along=4.0)
     c.flat(6)
     c.ramp(8, 4)
@@ -101,6 +108,7 @@ def level_02():
     c.steep_banks(10, sides=(1,))
     c.flat(10, tag="SpeedLimited")
     c.finish()
+    c.add("PadAchievements", [0.0, 0.0, 0.0], achievements_content.pad_count(c.launch_pads))
     return c
 
 
@@ -455,6 +463,8 @@ def main():
                             {"kind": "asset", "type": "EnvironmentData", "name": "Default", "fields": look(0, "Easy")})
     game_content.write_json(os.path.join(args.content, "scenes/main_menu.scene.json"),
                             game_content.main_menu(level_setups, WATER_MATERIAL))
+    game_content.write_json(os.path.join(args.content, in_game_screens.GRADE_CELL_TEMPLATE), in_game_screens.grade_cell())
+    menu_content.write(args.content, game_content.write_json)
     game_content.write_json(os.path.join(args.content, "build.json"), game_content.build_list(level_paths))
 
 

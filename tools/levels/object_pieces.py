@@ -69,6 +69,8 @@ class ObjectCourse(Course):
         super().__init__(name, **kwargs)
         self.kinds = set()
         self.ids = {}
+        # Ids of the impulse pads' GroundBoost components, for the achievements that count them.
+        self.launch_pads = []
 
     # --- helpers ----------------------------------------------------------------------------
 
@@ -130,11 +132,14 @@ class ObjectCourse(Course):
         self.blend(0.0)
         start = self.at()
         self.surface(run_up, 0.0, kind="RunUp")
+        pad = self.new_id("launchPad")
+        self.launch_pads.append(pad)
         self.add("LaunchPad", self._along(start, run_up - 0.6, up=0.6), [
             box([self.width, 1.2, 1.0]),
             renderer("launch"),
-            {"type": "GroundBoost", "fields": {"boostForce": force, "zerarInercia": True, "direction": [0, lift, 1],
-                                               "directionType": "ThisTransform", "impulseType": "Impulse"}}])
+            {"type": "GroundBoost", "id": pad, "fields": {"boostForce": force, "zerarInercia": True,
+                                                          "direction": [0, lift, 1], "directionType": "ThisTransform",
+                                                          "impulseType": "Impulse"}}])
         self._waypoints_along(start, run_up, CRUISE, 2.5)
         self.void(gap)
         self.features.add("gap")

@@ -1,5 +1,6 @@
 #include "runner/game_session.h"
 
+#include "achievements/core/achievements_manager.h"
 #include "core/manager/modular_game_manager.h"
 #include "core/save/save_package_slot.h"
 #include "engine/ads/ads_service.h"
@@ -108,6 +109,10 @@ std::optional<std::string> GameSession::Start() {
 
 GameManager::ModularGameManager* GameSession::manager() const {
   return GameManager::ModularGameManager::instance.get();
+}
+
+Achievements::AchievementsManager* GameSession::achievements() const {
+  return Achievements::AchievementsManager::instance.get();
 }
 
 engine::ads::HouseAdsProvider* GameSession::houseAds() const {

@@ -20,6 +20,10 @@ namespace engine::input {
 class InputSystem;
 }
 
+namespace Achievements {
+class AchievementsManager;
+}
+
 namespace GameManager {
 class ModularGameManager;
 }
@@ -64,6 +68,8 @@ class GameSession {
   // main menu holds none.
   GameManager::ModularGameManager* manager() const;
   GameManager::TenLevelsManager::TenLevelsGameMode* mode() const;
+  // The game's achievements manager; null before Start or when the game has none.
+  Achievements::AchievementsManager* achievements() const;
   // The offline ad provider when the run has house ads; null otherwise.
   engine::ads::HouseAdsProvider* houseAds() const;
 

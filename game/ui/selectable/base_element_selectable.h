@@ -30,15 +30,6 @@ namespace NewUIManager {
 class UIManagerNew;
 
 namespace selectable_detail {
-// A copy of the component's object under `parent`; the matching component of the copy.
-template <class T>
-T& InstantiateUnder(const T& original, engine::Transform* parent) {
-  const auto& components = original.gameObject().components();
-  size_t index = 0;
-  while (index < components.size() && components[index].get() != &original) ++index;
-  engine::GameObject& copy = engine::Instantiate(original.gameObject(), parent);
-  return static_cast<T&>(*copy.components()[index]);
-}
 inline constexpr const char* kIndexError = "index < 0 || index >= dataList.Count";
 }  // namespace selectable_detail
 
@@ -242,7 +233,7 @@ class BaseElementSelectable : public engine::Behaviour {
       engine::LogError("elementPrefab não referenciado em " + gameObject().name(), this);
       return nullptr;
     }
-    TElement& view = selectable_detail::InstantiateUnder(*prefab, &content);
+    TElement& view = engine::Instantiate(*prefab, &content);
     record.SetupElement(&view);
     view.gameObject().set_name(record.GetDisplayName());
     view.SetOutlineColor(outlineColor);

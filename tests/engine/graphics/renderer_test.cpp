@@ -1,6 +1,7 @@
 // The renderer in a hidden window under the X server: pictures checked by rule, never pixel by
-// pixel: the colour-blind mixer's matrix, fog toward the far end, the main light's shadow and its
-// quality switch, and the UI's images, texts and clipping.
+// pixel: the colour-blind mixer's matrix and the camera's post-processing switch, fog toward the
+// far end, the main light's shadow and its quality switch, ambient occlusion, and the UI's
+// images, texts and clipping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/render.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -87,7 +89,7 @@ class RendererTest : public testing_support::RuntimeTest {
 };
 
 TEST_F(RendererTest, ColourBlindModesMixColoursAsTheirMatricesSay) {
-  AddCamera({0, 0, -5}, {0, 0, 0});
+  engine::Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
   const Color colour{0.8f, 0.45f, 0.2f, 1.0f};
   AddBox({0, 0, 0}, {20, 20, 1}, colour);
   const engine::Image plain = Draw();
@@ -117,6 +119,12 @@ TEST_F(RendererTest, ColourBlindModesMixColoursAsTheirMatricesSay) {
     const float mixed = (matrix[r][0] * in[0] + matrix[r][1] * in[1] + matrix[r][2] * in[2]) / 100.0f;
     EXPECT_NEAR(got[r], ToSrgb(std::min(mixed, 1.0f)), 0.02f) << "output channel " << r;
   }
+
+  // A camera that renders no post-processing shows the scene as it drew it.
+  camera.renderPostProcessing = false;
+  EXPECT_LT(Distance(Draw().Pixel(kWidth / 2, kHeight / 2), before), 0.01f);
+  camera.renderPostProcessing = true;
+  EXPECT_GT(Distance(Draw().Pixel(kWidth / 2, kHeight / 2), before), 0.05f);
 
   // Switched off, the picture is as before.
   m.active = false;
@@ -209,6 +217,38 @@ TEST_F(RendererTest, RenderScaleMultisamplingAndHdrFollowThePipeline) {
   engine::QualitySettings::Current().SetDefaultRenderPipeline(nullptr);
 }
 
+TEST_F(RendererTest, AmbientOcclusionDarkensTheFloorBesideABlockWhileItsFeatureIsActive) {
+  engine::Camera& camera = AddCamera({0, 6, -6}, {45, 0, 0});
+  AddBox({0, -0.5f, 0}, {30, 1, 30}, {0.8f, 0.8f, 0.8f, 1});
+  AddBox({0, 1, 0}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+  engine::RendererData renderer;
+  renderer.rendererFeatures.push_back({"SSAO", engine::RendererFeatureKind::ScreenSpaceAmbientOcclusion, false});
+  engine::RenderPipelineAsset pipeline;
+  pipeline.shadowDistance = 0.0f;
+  for (int samples : {1, 4}) {
+    SCOPED_TRACE(samples);
+    pipeline.msaaSampleCount = samples;
+    pipeline.rendererData = &renderer;
+    engine::QualitySettings::Current().SetDefaultRenderPipeline(&pipeline);
+    // The floor right in front of the block's foot, and far from it.
+    auto pixelAt = [&](const engine::Image& picture, Vector3 world) {
+      const Vector3 v = camera.WorldToViewportPoint(world);
+      return picture.Pixel(static_cast<int>(v.x * kWidth), kHeight - 1 - static_cast<int>(v.y * kHeight));
+    };
+    const Vector3 corner{0, 0.02f, -1.1f};
+    const Vector3 open{-6, 0.02f, 2};
+    renderer.rendererFeatures[0].isActive = false;
+    const engine::Image plain = Draw();
+    EXPECT_FALSE(renderer_->stats().ambientOcclusion);
+    renderer.rendererFeatures[0].isActive = true;
+    const engine::Image occluded = Draw();
+    EXPECT_TRUE(renderer_->stats().ambientOcclusion);
+    EXPECT_LT(pixelAt(occluded, corner).r, pixelAt(plain, corner).r - 0.05f);
+    EXPECT_NEAR(pixelAt(occluded, open).r, pixelAt(plain, open).r, 0.03f);
+  }
+  engine::QualitySettings::Current().SetDefaultRenderPipeline(nullptr);
+}
+
 TEST_F(RendererTest, CanvasesDrawImagesTextsAndClipToTheirMask) {
   engine::GameObject& canvasObject = world().CreateGameObject("Canvas");
   canvasObject.AddComponent<engine::ui::Canvas>();
@@ -248,6 +288,29 @@ TEST_F(RendererTest, CanvasesDrawImagesTextsAndClipToTheirMask) {
   EXPECT_GT(yellow, 40);
   EXPECT_GT(green, 15);
   EXPECT_GE(renderer_->stats().uiElements, 2);
+}
+
+// Draws one debug label a frame, in its style.
+class DebugText final : public engine::Behaviour {
+ public:
+  engine::ui::GuiStyle style{engine::text::TextAnchor::UpperLeft, 40, Color::white()};
+  void OnDebugGui() override { engine::ui::Gui::Label({10, 10, 300, 60}, "88.8 ms", style); }
+};
+
+TEST_F(RendererTest, DebugLabelsDrawInTheirStylesWeight) {
+  DebugText& text = world().CreateGameObject("Counter").AddComponent<DebugText>();
+  auto lit = [this] {
+    const engine::Image picture = Draw();
+    int count = 0;
+    for (int y = 10; y < 70; ++y) {
+      for (int x = 10; x < 310; ++x) count += picture.Pixel(x, y).r > 0.7f ? 1 : 0;
+    }
+    return count;
+  };
+  const int regular = lit();
+  EXPECT_GT(regular, 100);
+  text.style.fontStyle = engine::ui::FontStyle::Bold;
+  EXPECT_GT(lit(), regular * 11 / 10);
 }
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST_F(UiContentTest, ATemplatesAuthoredListenersPointAtEachCopy) {
   EXPECT_EQ(right.GetComponentInChildren<Label>()->font(), Resources::Load<text::FontAsset>("fonts/title"));
 }
 
+TEST_F(UiContentTest, TheDriverPressesOneObjectAmongCopiesOfOnePath) {
+  ASSERT_TRUE(SceneManager::LoadScene(0));
+  GameObject* card = Resources::Load<GameObject>("templates/card");
+  ASSERT_NE(card, nullptr);
+  Transform& canvas = ui().Find("Canvas").value()->transform();
+  GameObject& first = Instantiate(*card, &canvas);
+  GameObject& second = Instantiate(*card, &canvas);
+  second.GetComponent<RectTransform>()->set_anchoredPosition({700, 0});
+  ASSERT_EQ(first.name(), second.name());
+  ASSERT_TRUE(ui().Click(second).ok());
+  EXPECT_EQ(first.GetComponent<ClickCounter>()->count, 0);
+  EXPECT_EQ(second.GetComponent<ClickCounter>()->count, 1);
+  first.SetActive(false);
+  EXPECT_EQ(ui().Click(first).message(), "'Canvas/" + first.name() + "' is not active");
+}
+
 TEST_F(UiContentTest, TheDriverFindsReadsAndRefusesWhatItCannotClick) {
   ASSERT_TRUE(SceneManager::LoadScene(0));
   struct Case {

@@ -58,8 +58,10 @@ class AchievementsDouble : public engine::Behaviour, public GameManager::IAchiev
     receivedManager = gameManager;
     receivedUi = uiManager;
   }
+  void SetEnableAudio(bool enabled) override { enableAudio = enabled; }
   GameManager::ModularGameManager* receivedManager = nullptr;
   GameManager::IScreenManager* receivedUi = nullptr;
+  bool enableAudio = true;
 };
 
 class LoadingScreenDouble : public engine::Behaviour, public GameManager::ILoadingScreen {

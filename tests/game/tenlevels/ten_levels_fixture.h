@@ -103,7 +103,9 @@ class TenLevelsTest : public testing_support::RuntimeTest {
     engine::GameObject& playerTemplate = world().CreateTemplate("Player");
     mode_->playerPrefab = &playerTemplate.AddComponent<OtherPlayerRoot>();
     if (configure) configure(*mode_);
-    world().FinishConstruction({&go});
+    std::vector<engine::GameObject*> batch = {&go};
+    if (onManagerBuild) onManagerBuild(go, batch);
+    world().FinishConstruction(batch);
     Record(*mode_);
     return *mode_;
   }
@@ -155,6 +157,8 @@ class TenLevelsTest : public testing_support::RuntimeTest {
   std::vector<std::string> events;
   ScoreData lastCompleted;
   std::function<void(engine::Scene&)> onLevelBuild;
+  // Adds objects built under construction to the game manager's batch, so they wake with it.
+  std::function<void(engine::GameObject& managerObject, std::vector<engine::GameObject*>& batch)> onManagerBuild;
   // Where the level scenes put their spawn point: seat height above the ground.
   engine::Vector3 spawnPosition{2.0f, 0.5f, 4.0f};
 

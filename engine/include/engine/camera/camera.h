@@ -17,7 +17,12 @@ class Camera final : public Behaviour {
   float farClipPlane = 1000.0f; // metres
   // Width over height of the picture; the display sets it once one drives the camera.
   float aspect = 16.0f / 9.0f;
+  // Lets the pipeline draw this camera's picture below the render scale when frames run long.
+  // The renderer keeps the flag; it has no frame-time feedback to act on yet.
   bool allowDynamicResolution = false;
+  // The post-processing volumes apply to this camera's picture (bloom, colour adjustments,
+  // channel mixer); off, the picture goes to the screen as the scene drew it.
+  bool renderPostProcessing = true;
 
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* main();

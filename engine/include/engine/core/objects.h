@@ -21,17 +21,30 @@ void DontDestroyOnLoad(GameObject& object);
 GameObject& Instantiate(const GameObject& original);
 GameObject& Instantiate(const GameObject& original, Transform* parent);
 GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-// Copies the component's whole object and returns the matching component of the copy.
+namespace detail {
+// The component of `copy` at the place `original` holds on its own object.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+T& MatchingComponent(const T& original, GameObject& copy) {
   const auto& components = original.gameObject().components();
   size_t index = 0;
   for (; index < components.size(); ++index) {
     if (components[index].get() == &original) break;
   }
-  GameObject& copy = Instantiate(original.gameObject(), position, rotation, parent);
   return static_cast<T&>(*copy.components()[index]);
+}
+}  // namespace detail
+
+// Copies the component's whole object and returns the matching component of the copy.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+  return detail::MatchingComponent(original, Instantiate(original.gameObject(), position, rotation, parent));
+}
+// The same under `parent`, keeping the original's local pose.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, Transform* parent) {
+  return detail::MatchingComponent(original, Instantiate(original.gameObject(), parent));
 }
 
 GameObject* FindGameObject(std::string_view name);

@@ -2,7 +2,8 @@
 // The OpenGL 3.3 core renderer: it draws a runtime's loaded scenes through the main camera, as
 // the render state describes them (renderers and their shapes, materials, lights, ambient light,
 // fog, the sky material, the main light's shadows, blob shadows), applies the render pipeline's
-// quality (render scale, multisampling, HDR target, shadow distance, cascades and resolution)
+// quality (render scale, multisampling, HDR target, shadow distance, cascades and resolution,
+// the screen-space ambient-occlusion feature)
 // and the post-processing volumes (bloom, colour adjustments, channel mixer), then the UI's
 // canvases and debug labels on top, into the current OpenGL context's default framebuffer.
 //
@@ -28,6 +29,7 @@ struct RenderStats {
   bool hdr = false;
   int shadowCascades = 0;   // 0 when the main light casts no shadow this frame
   int shadowResolution = 0;
+  bool ambientOcclusion = false;  // the renderer's ambient-occlusion feature drew this frame
 };
 
 class FrameRenderer {

@@ -11,10 +11,13 @@
 
 namespace engine::ui {
 
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
 struct GuiStyle {
   text::TextAnchor alignment = text::TextAnchor::UpperLeft;
   int fontSize = 0;  // pixels; 0: the default size
   Color textColor = Color::white();
+  FontStyle fontStyle = FontStyle::Normal;
 };
 
 struct DebugLabel {

@@ -19,6 +19,8 @@ class InputDevice;
 
 namespace engine::ui {
 
+class Slider;
+
 class UiDriver {
  public:
   explicit UiDriver(Runtime& runtime, float frameSeconds = 1.0f / 60.0f);
@@ -40,6 +42,17 @@ class UiDriver {
 
   // Press and release at the widget's centre.
   Status Click(std::string_view pathOrName);
+  // The same for one object (among copies that share a path).
+  Status Click(GameObject& target);
+  // Where a click on the widget presses (its centre), without stepping: fails when the widget is
+  // missing, inactive or not laid out, or another one covers that point.
+  Result<Vector2> ClickPoint(std::string_view pathOrName) const;
+  // Moves the virtual mouse and sets its left button; the next frame samples them. For callers
+  // that step the frames themselves (a click is a press before one frame, a release before the
+  // next).
+  void SetPointer(Vector2 screenPoint, bool pressed) const;
+  // "Canvas/Menu/Play": the object's names from the top of its hierarchy.
+  static std::string PathOf(const GameObject& object);
   Status ClickAt(Vector2 screenPoint);
   // Press at the centre, keep pressed for `seconds` of frames, release.
   Status Hold(std::string_view pathOrName, float seconds);
@@ -48,6 +61,7 @@ class UiDriver {
   Status DragBetween(Vector2 from, Vector2 to, int frames = 10);
   // Presses the slider's track where `value` lies; the slider's value afterwards.
   Result<float> SetSlider(std::string_view pathOrName, float value);
+  Result<float> SetSlider(Slider& slider, float value);
   // Opens the drop-down and clicks the item of the option.
   Status PickDropdownOption(std::string_view pathOrName, int index);
   // Sends the carousel to the panel and runs frames until it rests there (at most `maxSeconds`).
@@ -59,6 +73,10 @@ class UiDriver {
  private:
   input::InputDevice& Mouse() const;
   Result<Vector2> CenterOf(std::string_view pathOrName, GameObject** object) const;
+  // `shownAs` names the widget in messages (empty: its path).
+  Result<Vector2> CenterOf(GameObject& object, std::string_view shownAs) const;
+  Status Click(GameObject& target, std::string_view shownAs);
+  Result<float> SetSlider(Slider& slider, float value, std::string_view shownAs);
   // Empty when `hit` is the target or inside it; else why the click went elsewhere.
   std::string CoveredBy(GameObject& target, Vector2 point) const;
   void MoveMouse(Vector2 point) const;

@@ -1,0 +1,82 @@
+#pragma once
+// The game in a hidden window, in process: a session on a fresh data folder started at its main
+// menu, the renderer drawing it, and the pictures it takes kept in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/objects.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/image/image.h"
+#include "engine/ui/ui_service.h"
+#include "engine/window/window.h"
+#include "game_types.h"
+#include "runner/game_session.h"
+#include "runtime_fixture.h"
+#include "ui/notices/aviso_path_seguranca.h"
+#include "ui/notices/notice_manager_ui.h"
+
+namespace window_test {
+
+inline constexpr int kWidth = 640;
+inline constexpr int kHeight = 360;
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wheelchair::RegisterGameTypes();
+    session_ = std::make_unique<wheelchair::GameSession>(
+        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
+    engine::window::WindowOptions options;
+    options.width = width_;
+    options.height = height_;
+    options.hidden = true;
+    auto window = engine::window::Window::Open(session_->runtime(), options);
+    ASSERT_TRUE(window.ok()) << window.message();
+    window_ = std::move(window).value();
+    ASSERT_FALSE(session_->Start().has_value());
+    auto renderer = engine::graphics::FrameRenderer::Create(WHEELCHAIR_SOURCE_CONTENT_DIR);
+    ASSERT_TRUE(renderer.ok()) << renderer.message();
+    renderer_ = std::move(renderer).value();
+    engine::window::Window* shown = window_.get();
+    session_->runtime().Service<engine::ui::UiService>().SetScreenSizeSource([shown] {
+      return engine::Vector2(static_cast<float>(shown->drawableWidth()), static_cast<float>(shown->drawableHeight()));
+    });
+    Frames(1);  // the screens start
+  }
+  void TearDown() override {
+    renderer_.reset();
+    session_.reset();
+    window_.reset();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) session_->runtime().Frame(1.0f / 60.0f);
+  }
+  // The start-up notices closed, as a player closes them before anything under them.
+  void CloseStartUpNotices() {
+    for (auto* safety : engine::FindObjectsOfType<PersonalizedWarnings::AvisoPathSeguranca>(false)) safety->Close();
+    for (auto* notices : engine::FindObjectsOfType<NewUIManager::NoticeManagerUI>(false)) notices->Hide();
+    Frames(2);
+  }
+  // Draws the game as it stands and keeps the picture as build/screenshots/<name>.
+  engine::Image Picture(const std::string& name) {
+    renderer_->Render(session_->runtime(), window_->drawableWidth(), window_->drawableHeight());
+    engine::Image picture = renderer_->ReadPixels();
+    const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(engine::WritePng(folder / name, picture).ok());
+    return picture;
+  }
+
+  // The window's size; a fixture may set another before SetUp.
+  int width_ = kWidth;
+  int height_ = kHeight;
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::window::Window> window_;
+  std::unique_ptr<wheelchair::GameSession> session_;
+  std::unique_ptr<engine::graphics::FrameRenderer> renderer_;
+};
+
+}  // namespace window_test
