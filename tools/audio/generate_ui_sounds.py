@@ -50,6 +50,11 @@ def new_record(t, length):
     return 0.22 * sum(tone(t, start, f, 0.25 if i < 3 else length - start) for i, (start, f) in enumerate(notes))
 
 
+def carousel_snap(t, length):
+    # A short soft tick (E6) as a card settles in the middle.
+    return 0.25 * tone(t, 0.0, 1318.5, length)
+
+
 # The music loop: 4 s at 120 beats a minute, two bars over a bass line; every note ends within
 # the loop, so it repeats without a click.
 BEAT = 0.5
@@ -106,6 +111,7 @@ SOUNDS = [
     ("ui", "level_failed", 0.9, level_failed),
     ("ui", "level_score", 0.6, level_score),
     ("ui", "new_record", 1.0, new_record),
+    ("ui", "carousel_snap", 0.08, carousel_snap),
     ("level", "gameplay_music", 4.0, gameplay_music),
     ("level", "ambience", 4.0, ambience(random.Random("ambience"))),
     ("menu", "menu_music", len(MENU_TUNE) * NOTE_SECONDS, menu_music),

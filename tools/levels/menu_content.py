@@ -320,7 +320,8 @@ def game_modes_screen():
             "outlineColor": YELLOW, "useScrollSnap": True, "elementPrefab": {"id": "card.template"},
             "rootContent": {"id": "modes.content"}, "scrollSnap": {"id": "modes.snap"},
             "indexTmp": {"id": "modes.index"}, "titleTmp": {"id": "modes.title"},
-            "descriptionTmp": {"id": "modes.description"}, "toGameModeButton": {"id": "modes.enter"}}}),
+            "descriptionTmp": {"id": "modes.description"}, "toGameModeButton": {"id": "modes.enter"},
+            "gmChangedClip": {"clip": {"path": "audio/ui/carousel_snap.asset.json"}, "volume": 0.5}}}),
         templates(game_mode_card_template()),
     ]
     fields = {"backButton": {"id": "modes.back"}, "selectionManagerUI": {"id": "modes.carousel"}}
