@@ -23,7 +23,11 @@
 #include "start_up_notices.h"
 #include "tenlevels/mode/player_link.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
+#include "audio/audio_manager.h"
+#include "audio/my_audio_source.h"
+#include "engine/core/objects.h"
 #include "ui/core/base_ui_screen.h"
+#include "ui/main_menu/main_menu_manager_ui.h"
 #include "ui/core/options_hook.h"
 #include "ui/core/ui_manager_new.h"
 #include "ui/tenlevels/ten_levels_ui_manager.h"
@@ -368,6 +372,15 @@ TEST_F(InGameScreensTest, TheLastLevelsResultLeadsBackToTheMainMenu) {
   EXPECT_FALSE(Shows("Level/Result/NextButton"));
   EXPECT_FALSE(Shows("Level/Gameplay/TimerBox"));
   EXPECT_EQ(log->Count("<color=green>[TenLevelsUIManager]</color> <color=white>OnExitGameUIUI()</color>"), 1);
+  // The menu's own manager came back with the menu scene and plays the menu music again, once
+  // the level's music has faded out (half the channel's 2 s fade).
+  ui->frames().RunFor(1.5);
+  const auto* menu = engine::FindObjectOfType<NewUIManager::MainMenuManagerUI>();
+  ASSERT_NE(menu, nullptr);
+  const GlobalAudio::MyAudioSource& music = GlobalAudio::AudioManager::instance->Music();
+  EXPECT_TRUE(music.isPlaying());
+  ASSERT_NE(music.currentClip(), nullptr);
+  EXPECT_EQ(music.currentClip()->file(), menu->mainMenuMusic.clip->file());
 }
 
 }  // namespace
