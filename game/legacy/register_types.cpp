@@ -1,6 +1,7 @@
 #include "legacy/register_types.h"
 
 #include "engine/core/objects.h"
+#include "input/LocalEnableInput.h"
 #include "legacy/legacy_enums.h"
 #include "legacy/manager/game_manager_old.h"
 #include "legacy/manager/level_data_and_score_manager.h"
@@ -38,6 +39,9 @@ void RegisterTypes() {
                         AdditionalInfoSetupOld, StatsDataScriptableOld, DifficultyStatsPair, LevelStatsManagerOld,
                         LevelDataAndScoreManager, TenLevelsMode, EndlessRunner2D, GameManagerOld, LoadingManagerUI,
                         LevelPlaySetupOld, FinishLineOld>();
+  // The legacy menu creates the shared input set itself (the current game manager does it in the
+  // current flow).
+  engine::RegisterTypes<LocalEnableInput>();
   using namespace OldUIManager;
   engine::RegisterTypes<GamepadCursorUI, UIGetMobileTouchOld, ButtonSetupManagerSceneOld, LevelsManagerOld,
                         LevelScoreSetupUI, OlderGameModeElementUI, GameModeSelectionSetupUIOld,

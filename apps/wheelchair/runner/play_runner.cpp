@@ -25,10 +25,6 @@ using GameManager::TenLevelsManager::TenLevelsGameMode;
 
 }  // namespace
 
-void LastErrorSink::Write(const engine::LogEntry& entry) {
-  if (entry.level == engine::LogLevel::Error) last = entry.text;
-}
-
 PlayRunner::PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out)
     : session_(session), plan_(std::move(plan)), out_(out), replay_(plan_.replay) {}
 
@@ -314,17 +310,6 @@ std::string PlayRunner::AchievementsState(std::FILE* table) const {
     std::fputc('\n', table);
   }
   return out + "]";
-}
-
-std::string ExitLine(const PlayResult& result) {
-  JsonLine line;
-  line.Add("event", "exit").Add("code", result.exitCode).Add("reason", result.reason);
-  if (!result.message.empty()) line.Add("message", result.message);
-  line.Add("levels_completed", result.levelsCompleted)
-      .Add("deaths", result.deaths)
-      .Add("frames", result.frames)
-      .Add("simulated_seconds", result.simulatedSeconds);
-  return line.str();
 }
 
 }  // namespace wheelchair

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "runner/autopilot.h"
 #include "runner/input_replay.h"
+#include "runner/session_runner.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/ten_levels_enums.h"
 
@@ -25,44 +26,12 @@ namespace wheelchair {
 
 class GameSession;
 
-// Keeps the last error logged while it is installed (a level scene that fails to load says why).
-class LastErrorSink final : public engine::LogSink {
- public:
-  void Write(const engine::LogEntry& entry) override;
-  std::string last;
-};
-
-struct PlayPlan {
-  std::optional<int> level;  // one level; none: the challenge from level 0 on
-  GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty =
-      GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy;
-  Driver driver = Driver::Autopilot;
-  std::vector<ReplayEvent> replay;
-  float frameSeconds = 1.0f / 60.0f;
-  double maxSeconds = 3600.0;  // simulated seconds
-};
-
-struct PlayResult {
-  int exitCode = 0;        // 0 done, 1 content error, 2 bad plan, 3 gave up, 4 done but not saved
-  std::string reason;      // "completed", "max_seconds", "content_error", "bad_level"
-  std::string message;     // for the errors
-  int levelsCompleted = 0;
-  int deaths = 0;
-  std::int64_t frames = 0;
-  double simulatedSeconds = 0.0;
-  int unsavedLevels = 0;   // finishes whose record and statistics did not reach the disk
-  std::string saveError;   // the first such failure's error
-};
-
-// The closing line of a run: {"event":"exit","code":...}.
-std::string ExitLine(const PlayResult& result);
-
-class PlayRunner {
+class PlayRunner final : public SessionRunner {
  public:
   // `out` receives the JSON lines (null: none are written).
   PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out);
 
-  ~PlayRunner();
+  ~PlayRunner() override;
   PlayRunner(const PlayRunner&) = delete;
   PlayRunner& operator=(const PlayRunner&) = delete;
 
@@ -70,18 +39,18 @@ class PlayRunner {
   PlayResult Run();
   // Selects the mode and asks for the first level; false (with the result's error set) when
   // the plan cannot be played.
-  bool Start();
+  bool Start() override;
   // One frame, with the menus' buttons and the driver's controls before it; false once the
   // run is over (finished, given up or failed). The plan's frame time, or `frameSeconds`.
   bool Step();
-  bool Step(float frameSeconds);
+  bool Step(float frameSeconds) override;
   // Lets go of the controls and the mode's events; the run's result.
-  PlayResult Finish();
+  PlayResult Finish() override;
   // The autopilot, for tools that look at its progress.
   const Autopilot& autopilot() const { return autopilot_; }
   // Prints the records of the plan's difficulty and the achievements' state as a JSON line and,
   // when `table` is given, as a table for people.
-  void ReportRecords(std::FILE* table);
+  void ReportRecords(std::FILE* table) override;
 
  private:
   enum class Next { None, NextLevel, Restart };

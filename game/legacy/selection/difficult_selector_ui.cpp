@@ -34,8 +34,8 @@ void DifficultSelectorUI::SetupDropdown() {
 engine::Routine DifficultSelectorUI::BuildEntries(DifficultSelectorUI* self) {
   std::vector<std::string> entries;
   for (size_t i = 0; i < self->difficultyOptions.size(); ++i) {
-    auto label = self->difficultyOptions[i].difficultString.GetLocalizedStringAsync();
-    co_await engine::WaitUntil{[label] { return !label.IsValid() || label.IsDone(); }};
+    const auto label = self->difficultyOptions[i].difficultString.GetLocalizedStringAsync();
+    while (label.IsValid() && !label.IsDone()) co_await engine::NextFrame{};
     const std::string text = label.IsDone() ? label.Result() : std::string();
     entries.push_back(self->enumerable ? engine::Format("{0}. {1}", i + 1, text) : text);
   }
