@@ -1,10 +1,9 @@
 #include "legacy/score/level_setup.h"
 
-#include <filesystem>
-
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "engine/scene/build_settings.h"
 #include "engine/scene/scene_manager.h"
 
 namespace OldGameManager {
@@ -68,9 +67,7 @@ std::vector<std::pair<std::string, int>> LevelSetup::GetScenesInBuildSettings() 
   std::vector<std::pair<std::string, int>> entries;
   const int count = engine::SceneManager::sceneCountInBuildSettings();
   for (int i = 0; i < count; ++i) {
-    std::string name = std::filesystem::path(engine::SceneManager::GetScenePathByBuildIndex(i)).filename().string();
-    // Scene files are "<name>.scene.json".
-    if (const auto dot = name.find('.'); dot != std::string::npos) name.erase(dot);
+    const std::string name = engine::SceneFileName(engine::SceneManager::GetScenePathByBuildIndex(i));
     entries.emplace_back(engine::Format("{0} - {1}", i, name), i);
   }
   return entries;
