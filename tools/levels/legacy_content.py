@@ -139,7 +139,7 @@ def mode_card(name, id, mode, title_entry, y):
             ]),
         ], active=False),
     ])
-    return obj(name, [rect((-420, y), (720, 320)), image(PANEL),
+    return obj(name, [rect((-420, y), (720, 300)), image(PANEL),
                       {"type": "OlderGameModeElementUI", "id": id,
                        "fields": {"titleString": localized(title_entry), "gameMode": mode, "difficulty": "Easy",
                                   "borderSelected": {"id": id + "Outline"},
@@ -165,7 +165,7 @@ def stat_row(name, id, entry, y):
 
 
 def stats_panel():
-    return obj("LegacyStatsPanel", [rect((460, 60), (820, 700)), image(PANEL),
+    return obj("LegacyStatsPanel", [rect((460, 30), (820, 640)), image(PANEL),
                                     {"type": "GameModeStatsSetupUIOld", "id": "statsPanel",
                                      "fields": {"challengeString": localized("statsHeader"),
                                                 "headerTmp": {"id": "statsHeader"},
@@ -176,14 +176,14 @@ def stats_panel():
                                                 "gradeTmp": {"id": "statsGrade"},
                                                 "bestScore": {"id": "statsAverage"},
                                                 "bestTotalTime": {"id": "statsTotalTime"}}}], [
-        text("LegacyStatsHeader", rect((0, 290), (780, 80)), size="SubHeader", color=ACCENT, id="statsHeader"),
-        obj("LegacyStatsScroll", [rect((0, -40), (780, 560)),
+        text("LegacyStatsHeader", rect((0, 260), (780, 80)), size="SubHeader", color=ACCENT, id="statsHeader"),
+        obj("LegacyStatsScroll", [rect((0, -40), (780, 500)),
                                   {"type": "ScrollRect", "id": "statsScroll",
                                    "fields": {"content": {"id": "statsContent"}, "horizontal": False}},
                                   {"type": "RectMask2D"}], [
             obj("LegacyStatsContent", [{"type": "RectTransform", "id": "statsContent",
                                         "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                   "anchoredPosition": [0, 0], "sizeDelta": [0, 560]}}], [
+                                                   "anchoredPosition": [0, 0], "sizeDelta": [0, 500]}}], [
                 text("LegacyStatsObjective", rect((0, -60), (740, 90), (0.5, 1)), literal="", align="MiddleLeft",
                      id="statsObjective"),
                 obj("LegacyRecordHeader", [rect((0, -160), (740, 60), (0.5, 1))], [
@@ -210,12 +210,12 @@ def mode_selection_page():
                                                                                {"id": "cardEndless"}],
                                                               "statsSetupUI": {"id": "statsPanel"},
                                                               "getChallengeString": localized("challengeIndex")}}], [
-        text("LegacyModeTitle", rect((0, 430), (1400, 100)), "chooseMode", size="Header"),
-        mode_card("LegacyCardTenLevels", "cardTenLevels", "TenLevels", "modeTenLevels", 170),
-        mode_card("LegacyCardEndless", "cardEndless", "EndlessRunner2D", "modeEndless", -210),
+        text("LegacyModeTitle", rect((0, 445), (1400, 100)), "chooseMode", size="Header"),
+        mode_card("LegacyCardTenLevels", "cardTenLevels", "TenLevels", "modeTenLevels", 200),
+        mode_card("LegacyCardEndless", "cardEndless", "EndlessRunner2D", "modeEndless", -140),
         stats_panel(),
-        button("LegacyModePlay", rect((460, -400), (420, 100)), "play", "modePlay", color="#3D8B4F"),
-        plain_button("LegacyModeBack", rect((-420, -400), (420, 100)), "back", "modeBack"),
+        button("LegacyModePlay", rect((460, -415), (420, 100)), "play", "modePlay", color="#3D8B4F"),
+        plain_button("LegacyModeBack", rect((-420, -415), (420, 100)), "back", "modeBack"),
     ], id="modeSelectionRoot", active=False)
 
 

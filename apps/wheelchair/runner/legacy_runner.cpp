@@ -3,16 +3,11 @@
 #include "engine/core/format.h"
 #include "engine/core/objects.h"
 #include "engine/core/time.h"
-#include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
 #include "legacy/manager/game_manager_old.h"
 #include "legacy/manager/loading_manager_ui.h"
 #include "legacy/screens/ui_manager_old.h"
 #include "legacy/selection/difficult_selector_ui.h"
-#include "player/fall/fall_rules.h"
-#include "player/fall/wc_fallen_detect_ten_levels.h"
-#include "player/root/player_ref_ten_levels.h"
-#include "runner/autopilot_path.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
 
@@ -29,14 +24,6 @@ OldDifficulty LegacyDifficulty(GameManager::TenLevelsManager::ETenLevelsDifficul
                                                                                 : OldDifficulty::Easy;
 }
 
-// The detector ends the attempt below the level's floor, or tipped over on the ground.
-std::string DeathCause() {
-  const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get();
-  const WcFallenDetectTenLevels* detector = player != nullptr ? player->FallDetect() : nullptr;
-  if (detector == nullptr) return "unknown";
-  return FallRules::IsBelowFloor(detector->transform().position().y, detector->limboPosY) ? "floor" : "tipped";
-}
-
 }  // namespace
 
 void LegacyRunner::SaveErrorCount::Write(const engine::LogEntry& entry) {
@@ -47,18 +34,13 @@ void LegacyRunner::SaveErrorCount::Write(const engine::LogEntry& entry) {
 
 LegacyRunner::LegacyRunner(GameSession& session, PlayPlan plan, std::FILE* out)
     : session_(session), plan_(std::move(plan)), out_(out), ui_(session.runtime(), plan_.frameSeconds),
-      replay_(plan_.replay) {}
+      controls_(plan_.driver, plan_.replay) {}
 
 LegacyRunner::~LegacyRunner() {
   if (started_) Finish();
 }
 
-void LegacyRunner::Emit(const std::string& line) {
-  if (out_ == nullptr) return;
-  std::fputs(line.c_str(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
-}
+void LegacyRunner::Emit(const std::string& line) { EmitLine(out_, line); }
 
 OldGameManager::TenLevelsMode& LegacyRunner::Mode() const { return GameManagerOld::instance->gm_TenLevelsGameMode; }
 
@@ -168,29 +150,16 @@ void LegacyRunner::OnSceneSwitch() {
   if (CurrentLevel() == nullptr) return;
   playing_ = true;
   attemptSeconds_ = 0.0;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Autopilot) {
-    autopilot_.Begin(engine::FindObjectOfType<AutopilotPath>(), input);
-  } else if (plan_.driver == Driver::Replay) {
-    replay_.Restart(input);
-  }
+  controls_.Begin(session_.input());
 }
 
 void LegacyRunner::DriveControls() {
-  if (!playing_ || plan_.driver == Driver::Person) return;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Replay) {
-    replay_.Apply(attemptSeconds_, input);
-    return;
-  }
-  if (const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get()) autopilot_.Drive(*player, input);
+  if (playing_) controls_.Drive(attemptSeconds_, session_.input());
 }
 
 void LegacyRunner::StopDriving() {
   playing_ = false;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Autopilot) autopilot_.Stop(input);
-  if (plan_.driver == Driver::Replay) replay_.Restart(input);
+  controls_.Stop(session_.input());
 }
 
 void LegacyRunner::OnLevelResult() {

@@ -12,8 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_driver.h"
-#include "runner/autopilot.h"
-#include "runner/input_replay.h"
+#include "runner/control_driver.h"
 #include "runner/session_runner.h"
 
 namespace OldGameManager {
@@ -65,8 +64,7 @@ class LegacyRunner final : public SessionRunner {
   PlayPlan plan_;
   std::FILE* out_;
   engine::ui::UiDriver ui_;
-  Autopilot autopilot_;
-  InputReplay replay_;
+  ControlDriver controls_;
   std::shared_ptr<LastErrorSink> errors_;
   engine::ListenerToken sceneToken_;
   PlayResult result_;

@@ -5,11 +5,6 @@
 #include "core/manager/modular_game_manager.h"
 #include "engine/ads/house_ads_provider.h"
 #include "engine/core/time.h"
-#include "engine/core/objects.h"
-#include "engine/input/input_system.h"
-#include "player/fall/fall_rules.h"
-#include "player/fall/wc_fallen_detect_ten_levels.h"
-#include "player/root/player_ref_ten_levels.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
@@ -26,14 +21,9 @@ using GameManager::TenLevelsManager::TenLevelsGameMode;
 }  // namespace
 
 PlayRunner::PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out)
-    : session_(session), plan_(std::move(plan)), out_(out), replay_(plan_.replay) {}
+    : session_(session), plan_(std::move(plan)), out_(out), controls_(plan_.driver, plan_.replay) {}
 
-void PlayRunner::Emit(const std::string& line) {
-  if (out_ == nullptr) return;
-  std::fputs(line.c_str(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
-}
+void PlayRunner::Emit(const std::string& line) { EmitLine(out_, line); }
 
 PlayRunner::~PlayRunner() {
   if (started_) Finish();
@@ -156,30 +146,16 @@ void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
   playing_ = true;
   attemptSeconds_ = 0.0;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Autopilot) {
-    autopilot_.Begin(engine::FindObjectOfType<AutopilotPath>(), input);
-  } else if (plan_.driver == Driver::Replay) {
-    replay_.Restart(input);
-  }
+  controls_.Begin(session_.input());
 }
 
 void PlayRunner::DriveControls() {
-  if (!playing_ || plan_.driver == Driver::Person) return;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Replay) {
-    replay_.Apply(attemptSeconds_, input);
-    return;
-  }
-  if (const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get()) autopilot_.Drive(*player, input);
+  if (playing_) controls_.Drive(attemptSeconds_, session_.input());
 }
 
 void PlayRunner::StopDriving() {
   playing_ = false;
-  engine::input::InputSystem& input = session_.input();
-  // A person's held keys are theirs: only a driver's own presses are let go.
-  if (plan_.driver == Driver::Autopilot) autopilot_.Stop(input);
-  if (plan_.driver == Driver::Replay) replay_.Restart(input);
+  controls_.Stop(session_.input());
 }
 
 void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
@@ -229,14 +205,6 @@ void PlayRunner::OnPlayerDeath() {
 bool PlayRunner::AdOnScreen() const {
   const engine::ads::HouseAdsProvider* ads = session_.houseAds();
   return ads != nullptr && ads->IsShowing();
-}
-
-std::string PlayRunner::DeathCause() const {
-  const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get();
-  const WcFallenDetectTenLevels* detector = player != nullptr ? player->FallDetect() : nullptr;
-  if (detector == nullptr) return "unknown";
-  // The detector ends the attempt below the level's floor, or tipped over on the ground.
-  return FallRules::IsBelowFloor(detector->transform().position().y, detector->limboPosY) ? "floor" : "tipped";
 }
 
 void PlayRunner::OnChallengeCompleted() {

@@ -16,8 +16,7 @@
 #include "arguments.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "runner/autopilot.h"
-#include "runner/input_replay.h"
+#include "runner/control_driver.h"
 #include "runner/session_runner.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/ten_levels_enums.h"
@@ -47,7 +46,7 @@ class PlayRunner final : public SessionRunner {
   // Lets go of the controls and the mode's events; the run's result.
   PlayResult Finish() override;
   // The autopilot, for tools that look at its progress.
-  const Autopilot& autopilot() const { return autopilot_; }
+  const Autopilot& autopilot() const { return controls_.autopilot(); }
   // Prints the records of the plan's difficulty and the achievements' state as a JSON line and,
   // when `table` is given, as a table for people.
   void ReportRecords(std::FILE* table) override;
@@ -62,8 +61,6 @@ class PlayRunner final : public SessionRunner {
   void OnChallengeCompleted();
   // An interstitial covers the screen: the menus' buttons under it cannot be pressed.
   bool AdOnScreen() const;
-  // "floor" (below the level's floor), "tipped" (over on the ground) or "unknown".
-  std::string DeathCause() const;
   // The achievements' state as a JSON array, and as lines for people on `table`.
   std::string AchievementsState(std::FILE* table) const;
   void DriveControls();
@@ -72,8 +69,7 @@ class PlayRunner final : public SessionRunner {
   GameSession& session_;
   PlayPlan plan_;
   std::FILE* out_;
-  Autopilot autopilot_;
-  InputReplay replay_;
+  ControlDriver controls_;
   Next next_ = Next::None;
   bool done_ = false;
   bool playing_ = false;      // a level is loaded and not yet over

@@ -1,11 +1,29 @@
 #include "runner/session_runner.h"
 
+#include "player/fall/fall_rules.h"
+#include "player/fall/wc_fallen_detect_ten_levels.h"
+#include "player/root/player_ref_ten_levels.h"
 #include "runner/json_line.h"
 
 namespace wheelchair {
 
 void LastErrorSink::Write(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Error) last = entry.text;
+}
+
+void EmitLine(std::FILE* out, const std::string& line) {
+  if (out == nullptr) return;
+  std::fputs(line.c_str(), out);
+  std::fputc('\n', out);
+  std::fflush(out);
+}
+
+std::string DeathCause() {
+  const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get();
+  const WcFallenDetectTenLevels* detector = player != nullptr ? player->FallDetect() : nullptr;
+  if (detector == nullptr) return "unknown";
+  // The detector ends the attempt below the level's floor, or tipped over on the ground.
+  return FallRules::IsBelowFloor(detector->transform().position().y, detector->limboPosY) ? "floor" : "tipped";
 }
 
 std::string ExitLine(const PlayResult& result) {

@@ -47,6 +47,12 @@ struct PlayResult {
 // The closing line of a run: {"event":"exit","code":...}.
 std::string ExitLine(const PlayResult& result);
 
+// Writes one JSON line to `out` (nothing when it is null), at once.
+void EmitLine(std::FILE* out, const std::string& line);
+// Why the current player's attempt ended: "floor" (below the level's floor), "tipped" (over on
+// the ground) or "unknown".
+std::string DeathCause();
+
 class SessionRunner {
  public:
   virtual ~SessionRunner() = default;

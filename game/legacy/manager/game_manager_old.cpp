@@ -1,5 +1,6 @@
 #include "legacy/manager/game_manager_old.h"
 
+#include "core/manager/singleton_instance.h"
 #include "core/utils/tween_control.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
@@ -21,15 +22,9 @@ const bool g_reset = engine::RegisterStaticReset([] { GameManagerOld::instance.R
 void GameManagerOld::Awake() {
   (void)g_reset;
   RegisterLegacyEnums();
-  if (instance) {
-    isSingleton = false;
-    engine::LogWarning("<color=orange>Mais de uma instancia do GameManager. Destruindo essa</color>", this);
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  isSingleton = true;
-  instance = this;
+  isSingleton = GameManager::ClaimInstance(instance, *this, GameManager::InstanceLifetime::AcrossSceneLoads,
+                                           "<color=orange>Mais de uma instancia do GameManager. Destruindo essa</color>");
+  if (!isSingleton) return;
   gameModesSetup = {{OldGameMode::TenLevels, &gm_TenLevelsGameMode}, {OldGameMode::EndlessRunner2D, &gm_EndlessRunner2d}};
   for (const auto& [key, mode] : gameModesSetup) mode->Awake(*this);
 }

@@ -59,9 +59,13 @@ std::string TenLevelsMode::RecordKeyOf(const char* stem, OldDifficulty difficult
   return engine::Format("{0}_{1}", stem, DifficultyName(difficulty));
 }
 
+void LegacyModeBase::Awake(GameManagerOld& gameManager) {
+  gameManager.OnSceneSwitchEvent.AddListener(gameManager, [this] { _LevelsDataManager.RefreshSceneId(); });
+}
+
 void TenLevelsMode::Awake(GameManagerOld& gameManager) {
   LoadRecords();
-  gameManager.OnSceneSwitchEvent.AddListener(gameManager, [this] { _LevelsDataManager.RefreshSceneId(); });
+  LegacyModeBase::Awake(gameManager);
 }
 
 void TenLevelsMode::Initialize(GameManagerOld& gameManager) {
@@ -72,25 +76,18 @@ void TenLevelsMode::Initialize(GameManagerOld& gameManager) {
   if (onStartGameLocal_.listenerCount() > 0) onStartGameLocal_.Invoke();
 }
 
-void TenLevelsMode::PlayGameMode(GameManagerOld& gameManager) { _LevelsDataManager.LoadFirstLevel(gameManager); }
-
-void TenLevelsMode::DoLoadNext() {
-  if (onNextLevelLocal_.listenerCount() > 0) onNextLevelLocal_.Invoke();
+void TenLevelsMode::Navigate(engine::Event<>& notice, void (LevelDataAndScoreManager::*step)(GameManagerOld&)) {
+  if (notice.listenerCount() > 0) notice.Invoke();
   if (GameManagerOld* gameManager = manager.get()) {
-    _LevelsDataManager.LoadNextLevel(*gameManager);
+    (_LevelsDataManager.*step)(*gameManager);
   } else {
     engine::LogError("TenLevelsMode: GameManagerOld não definido (o modo não foi iniciado)");
   }
 }
 
-void TenLevelsMode::DoLoadPrevious() {
-  if (onPreviousLevelLocal_.listenerCount() > 0) onPreviousLevelLocal_.Invoke();
-  if (GameManagerOld* gameManager = manager.get()) {
-    _LevelsDataManager.ReturnPreviousLevel(*gameManager);
-  } else {
-    engine::LogError("TenLevelsMode: GameManagerOld não definido (o modo não foi iniciado)");
-  }
-}
+void TenLevelsMode::DoLoadNext() { Navigate(onNextLevelLocal_, &LevelDataAndScoreManager::LoadNextLevel); }
+
+void TenLevelsMode::DoLoadPrevious() { Navigate(onPreviousLevelLocal_, &LevelDataAndScoreManager::ReturnPreviousLevel); }
 
 void TenLevelsMode::OnCompletedLevel() {
   engine::Log("<color=blue>OnCompletedLevel()</color>");
@@ -205,10 +202,6 @@ void TenLevelsMode::Reflect(engine::TypeBuilder<TenLevelsMode>& t) {
   t.Field("numbersOfFalls", &TenLevelsMode::numbersOfFalls);
   t.Field("statsPerDifficultyList", &TenLevelsMode::statsPerDifficultyList);
   t.Field("_LevelsDataManager", &TenLevelsMode::_LevelsDataManager);
-}
-
-void EndlessRunner2D::Awake(GameManagerOld& gameManager) {
-  gameManager.OnSceneSwitchEvent.AddListener(gameManager, [this] { _LevelsDataManager.RefreshSceneId(); });
 }
 
 void EndlessRunner2D::Reflect(engine::TypeBuilder<EndlessRunner2D>& t) {

@@ -28,35 +28,53 @@ class StatsPerDifficultyTable {
   std::optional<StatsPerDifficultyMap> map_;
 };
 
-class TenLevelsMode : public IGameMode {
+// What both legacy modes share: the difficulty, the panel settings per difficulty, the level
+// manager and the four notices.
+class LegacyModeBase : public IGameMode {
+ public:
+  OldDifficulty difficulty = OldDifficulty::Easy;
+  std::vector<DifficultyStatsPair> statsPerDifficultyList;
+  LevelDataAndScoreManager _LevelsDataManager;
+
+  LevelDataAndScoreManager& GetLevelDataManager() override { return _LevelsDataManager; }
+  void SetDifficulty(OldDifficulty newDifficulty) override { difficulty = newDifficulty; }
+  const StatsPerDifficultyMap& StatsPerDifficulty() override { return statsTable_.Get(statsPerDifficultyList); }
+  // The settings for the stored difficulty.
+  StatsDataScriptableOld* GetCurrentStatsData() override { return statsTable_.Find(statsPerDifficultyList, difficulty); }
+  engine::Event<>& OnStartGameLocal() override { return onStartGameLocal_; }
+  engine::Event<>& OnCompletedLevelLocal() override { return onCompletedLevelLocal_; }
+  engine::Event<>& OnNextLevelLocal() override { return onNextLevelLocal_; }
+  engine::Event<>& OnPreviousLevelLocal() override { return onPreviousLevelLocal_; }
+  void PlayGameMode(GameManagerOld& gameManager) override { _LevelsDataManager.LoadFirstLevel(gameManager); }
+  // The level manager refreshes its scene id on every scene switch.
+  void Awake(GameManagerOld& gameManager) override;
+
+ protected:
+  engine::Event<> onStartGameLocal_;
+  engine::Event<> onCompletedLevelLocal_;
+  engine::Event<> onNextLevelLocal_;
+  engine::Event<> onPreviousLevelLocal_;
+
+ private:
+  StatsPerDifficultyTable statsTable_;
+};
+
+class TenLevelsMode : public LegacyModeBase {
  public:
   static constexpr const char* RecordsKey = "LevelRecords";
   static constexpr const char* GlobalScoreKey = "GlobalScoreRecord";
 
-  OldDifficulty difficulty = OldDifficulty::Easy;
   int numbersOfFalls = 0;
-  std::vector<DifficultyStatsPair> statsPerDifficultyList;
-  LevelDataAndScoreManager _LevelsDataManager;
   engine::Ref<GameManagerOld> manager;
 
   // "{stem}_{difficulty}": "LevelRecords_Easy", "GlobalScoreRecord_Hard".
   static std::string RecordKeyOf(const char* stem, OldDifficulty difficulty);
 
-  LevelDataAndScoreManager& GetLevelDataManager() override { return _LevelsDataManager; }
   OldDifficulty GetDifficulty() const override { return difficulty; }
-  void SetDifficulty(OldDifficulty newDifficulty) override { difficulty = newDifficulty; }
-  const StatsPerDifficultyMap& StatsPerDifficulty() override { return statsTable_.Get(statsPerDifficultyList); }
-  StatsDataScriptableOld* GetCurrentStatsData() override {
-    return statsTable_.Find(statsPerDifficultyList, difficulty);
-  }
   OldGameMode GetGameModeSet() const override { return OldGameMode::TenLevels; }
   GlobalScoreData* GetGlobalScore() override { return _LevelsDataManager.GetGlobalScore(difficulty); }
-  engine::Event<>& OnStartGameLocal() override { return onStartGameLocal_; }
-  engine::Event<>& OnCompletedLevelLocal() override { return onCompletedLevelLocal_; }
-  engine::Event<>& OnNextLevelLocal() override { return onNextLevelLocal_; }
-  engine::Event<>& OnPreviousLevelLocal() override { return onPreviousLevelLocal_; }
 
-  void PlayGameMode(GameManagerOld& gameManager) override;
+  // Loads the records, then subscribes the scene-id refresh.
   void Awake(GameManagerOld& gameManager) override;
   void Initialize(GameManagerOld& gameManager) override;
   void UpdateLocal(GameManagerOld&) override { _LevelsDataManager.RefreshSceneId(); }
@@ -76,36 +94,17 @@ class TenLevelsMode : public IGameMode {
   static void Reflect(engine::TypeBuilder<TenLevelsMode>& t);
 
  private:
-  StatsPerDifficultyTable statsTable_;
-  engine::Event<> onStartGameLocal_;
-  engine::Event<> onCompletedLevelLocal_;
-  engine::Event<> onNextLevelLocal_;
-  engine::Event<> onPreviousLevelLocal_;
+  // Raises `notice` when it has listeners, then takes the level manager's `step`.
+  void Navigate(engine::Event<>& notice, void (LevelDataAndScoreManager::*step)(GameManagerOld&));
 };
 
-class EndlessRunner2D : public IGameMode {
+// Always answers Easy (the difficulty it stores is read by its panel settings only) and keeps no
+// records; it loads its first level and otherwise does nothing.
+class EndlessRunner2D : public LegacyModeBase {
  public:
-  // Stored, but the mode always answers Easy.
-  OldDifficulty difficulty = OldDifficulty::Easy;
-  std::vector<DifficultyStatsPair> statsPerDifficultyList;
-  LevelDataAndScoreManager _LevelsDataManager;
-
-  LevelDataAndScoreManager& GetLevelDataManager() override { return _LevelsDataManager; }
   OldDifficulty GetDifficulty() const override { return OldDifficulty::Easy; }
-  void SetDifficulty(OldDifficulty newDifficulty) override { difficulty = newDifficulty; }
-  const StatsPerDifficultyMap& StatsPerDifficulty() override { return statsTable_.Get(statsPerDifficultyList); }
-  StatsDataScriptableOld* GetCurrentStatsData() override {
-    return statsTable_.Find(statsPerDifficultyList, difficulty);
-  }
   OldGameMode GetGameModeSet() const override { return OldGameMode::EndlessRunner2D; }
   GlobalScoreData* GetGlobalScore() override { return &_LevelsDataManager._GlobalScoreEasy; }
-  engine::Event<>& OnStartGameLocal() override { return onStartGameLocal_; }
-  engine::Event<>& OnCompletedLevelLocal() override { return onCompletedLevelLocal_; }
-  engine::Event<>& OnNextLevelLocal() override { return onNextLevelLocal_; }
-  engine::Event<>& OnPreviousLevelLocal() override { return onPreviousLevelLocal_; }
-
-  void PlayGameMode(GameManagerOld& gameManager) override { _LevelsDataManager.LoadFirstLevel(gameManager); }
-  void Awake(GameManagerOld& gameManager) override;
   void Initialize(GameManagerOld&) override {}
   void UpdateLocal(GameManagerOld&) override {}
   void DoLoadNext() override {}
@@ -113,13 +112,6 @@ class EndlessRunner2D : public IGameMode {
   void OnCompletedLevel() override {}
 
   static void Reflect(engine::TypeBuilder<EndlessRunner2D>& t);
-
- private:
-  StatsPerDifficultyTable statsTable_;
-  engine::Event<> onStartGameLocal_;
-  engine::Event<> onCompletedLevelLocal_;
-  engine::Event<> onNextLevelLocal_;
-  engine::Event<> onPreviousLevelLocal_;
 };
 
 }  // namespace OldGameManager

@@ -1,5 +1,6 @@
 #include "legacy/screens/ui_manager_old.h"
 
+#include "core/manager/singleton_instance.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/static_reset.h"
@@ -37,15 +38,9 @@ void MobileUISetup::Reflect(engine::TypeBuilder<MobileUISetup>& t) {
 void UIManagerOld::Awake() {
   (void)g_reset;
   RegisterLegacyUIEnums();
-  if (instance) {
-    isSingleton = false;
-    engine::LogWarning("<color=orange>Mais de uma instancia do UIManager. Destruindo essa</color>", this);
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  isSingleton = true;
-  instance = this;
+  isSingleton = GameManager::ClaimInstance(instance, *this, GameManager::InstanceLifetime::AcrossSceneLoads,
+                                           "<color=orange>Mais de uma instancia do UIManager. Destruindo essa</color>");
+  if (!isSingleton) return;
   if (OldGameManager::LoadingManagerUI* loading = loadingManagerUI.get()) {
     loading->SetupInstance();
   } else {
