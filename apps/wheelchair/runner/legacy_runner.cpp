@@ -127,11 +127,11 @@ bool LegacyRunner::Step(float frameSeconds) {
     result_.reason = "max_seconds";
     return false;
   }
-  DriveControls();
+  controls_.Drive(session_.input());
   session_.runtime().Frame(frameSeconds);
-  if (playing_) attemptSeconds_ += static_cast<double>(engine::Time::deltaTime());
+  controls_.Advance(static_cast<double>(engine::Time::deltaTime()));
   UIManagerOld* screens = UIManagerOld::instance.get();
-  if (playing_ && screens != nullptr) {
+  if (controls_.attempting() && screens != nullptr) {
     if (screens->levelResultUI.IsShown()) {
       OnLevelResult();
     } else if (screens->fallenUI.IsShown()) {
@@ -148,22 +148,11 @@ void LegacyRunner::OnSceneSwitch() {
     return;
   }
   if (CurrentLevel() == nullptr) return;
-  playing_ = true;
-  attemptSeconds_ = 0.0;
   controls_.Begin(session_.input());
 }
 
-void LegacyRunner::DriveControls() {
-  if (playing_) controls_.Drive(attemptSeconds_, session_.input());
-}
-
-void LegacyRunner::StopDriving() {
-  playing_ = false;
-  controls_.Stop(session_.input());
-}
-
 void LegacyRunner::OnLevelResult() {
-  StopDriving();
+  controls_.Stop(session_.input());
   const OldGameManager::LevelSetup* level = CurrentLevel();
   const OldGameManager::ScoreData run = level != nullptr ? level->GetCurrentScore() : OldGameManager::ScoreData();
   const engine::GameObject* badge = UIManagerOld::instance->levelResultUI.newRecordRoot.get();
@@ -196,7 +185,7 @@ void LegacyRunner::OnLevelResult() {
 }
 
 void LegacyRunner::OnFallen() {
-  StopDriving();
+  controls_.Stop(session_.input());
   const OldGameManager::LevelSetup* level = CurrentLevel();
   ++result_.deaths;
   Emit(JsonLine()
@@ -214,18 +203,14 @@ void LegacyRunner::OnFallen() {
 PlayResult LegacyRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
-    StopDriving();
+    controls_.Stop(session_.input());
     if (GameManagerOld* manager = GameManagerOld::instance.get()) manager->OnSceneSwitchEvent.RemoveListener(sceneToken_);
     engine::RemoveLogSink(errors_);
     engine::RemoveLogSink(saveErrors_);
     result_.frames = static_cast<std::int64_t>(engine::Time::frameCount()) - static_cast<std::int64_t>(firstFrame_);
     result_.simulatedSeconds = engine::Time::unscaledTimeAsDouble() - firstSeconds_;
     if (done_ && result_.reason.empty()) result_.reason = "completed";
-    if (result_.unsavedLevels > 0 && result_.exitCode == 0) {
-      result_.exitCode = 4;
-      result_.message = std::to_string(result_.unsavedLevels) + " finished level(s) could not be saved" +
-                        (result_.saveError.empty() ? "" : ": " + result_.saveError);
-    }
+    MarkUnsaved(result_);
   }
   return result_;
 }

@@ -53,8 +53,6 @@ class LegacyRunner final : public SessionRunner {
   void OnSceneSwitch();
   void OnLevelResult();
   void OnFallen();
-  void DriveControls();
-  void StopDriving();
   OldGameManager::TenLevelsMode& Mode() const;
   // The mode's entry for the active scene, or null.
   OldGameManager::LevelSetup* CurrentLevel() const;
@@ -71,10 +69,8 @@ class LegacyRunner final : public SessionRunner {
   bool started_ = false;
   bool finished_ = false;
   bool done_ = false;
-  bool playing_ = false;       // a level is loaded and its attempt not over
   bool awaitingLoad_ = false;  // a load was asked for and has not arrived
   bool returning_ = false;     // the last level is done and the menu is loading
-  double attemptSeconds_ = 0.0;
   std::uint64_t firstFrame_ = 0;
   double firstSeconds_ = 0.0;
   // Counts the legacy records' failed saves while the run goes.

@@ -108,10 +108,10 @@ bool PlayRunner::Step(float frameSeconds) {
       mode->RestartGame();
     }
   }
-  DriveControls();
+  controls_.Drive(session_.input());
   session_.runtime().Frame(frameSeconds);
   // Game time of this attempt, frame by frame (nothing while a load holds the clock at 0).
-  if (playing_) attemptSeconds_ += static_cast<double>(engine::Time::deltaTime());
+  controls_.Advance(static_cast<double>(engine::Time::deltaTime()));
   ++result_.frames;
   result_.simulatedSeconds += static_cast<double>(frameSeconds);
   return true;
@@ -120,7 +120,7 @@ bool PlayRunner::Step(float frameSeconds) {
 PlayResult PlayRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
-    StopDriving();
+    controls_.Stop(session_.input());
     TenLevelsGameMode* mode = session_.mode();
     mode->OnSceneLoaded().RemoveListener(tokens_[0]);
     mode->OnLevelCompleted().RemoveListener(tokens_[1]);
@@ -132,30 +132,14 @@ PlayResult PlayRunner::Finish() {
     }
     engine::RemoveLogSink(errors_);
     if (done_ && result_.reason.empty()) result_.reason = "completed";
-    // A run that played but could not keep what it earned says so in its exit code.
-    if (result_.unsavedLevels > 0 && result_.exitCode == 0) {
-      result_.exitCode = 4;
-      result_.message = std::to_string(result_.unsavedLevels) + " finished level(s) could not be saved" +
-                        (result_.saveError.empty() ? "" : ": " + result_.saveError);
-    }
+    MarkUnsaved(result_);
   }
   return result_;
 }
 
 void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
-  playing_ = true;
-  attemptSeconds_ = 0.0;
   controls_.Begin(session_.input());
-}
-
-void PlayRunner::DriveControls() {
-  if (playing_) controls_.Drive(attemptSeconds_, session_.input());
-}
-
-void PlayRunner::StopDriving() {
-  playing_ = false;
-  controls_.Stop(session_.input());
 }
 
 void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
@@ -177,7 +161,7 @@ void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
     ++result_.unsavedLevels;
     if (result_.saveError.empty()) result_.saveError = errors_->last;
   }
-  StopDriving();
+  controls_.Stop(session_.input());
   if (!plan_.level && mode->HasNextLevel()) {
     next_ = Next::NextLevel;
   } else {
@@ -198,7 +182,7 @@ void PlayRunner::OnPlayerDeath() {
            .Add("time", mode->StatsCollector().GetCurrentStats().timeCompleted)
            .Add("cause", DeathCause())
            .str());
-  StopDriving();
+  controls_.Stop(session_.input());
   next_ = Next::Restart;
 }
 

@@ -63,8 +63,6 @@ class PlayRunner final : public SessionRunner {
   bool AdOnScreen() const;
   // The achievements' state as a JSON array, and as lines for people on `table`.
   std::string AchievementsState(std::FILE* table) const;
-  void DriveControls();
-  void StopDriving();
 
   GameSession& session_;
   PlayPlan plan_;
@@ -72,9 +70,7 @@ class PlayRunner final : public SessionRunner {
   ControlDriver controls_;
   Next next_ = Next::None;
   bool done_ = false;
-  bool playing_ = false;      // a level is loaded and not yet over
   bool awaitingLoad_ = false;  // a load was asked for and has not arrived
-  double attemptSeconds_ = 0.0;  // game time since the level's scene loaded
   PlayResult result_;
   bool started_ = false;
   bool finished_ = false;

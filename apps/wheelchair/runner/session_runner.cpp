@@ -11,6 +11,13 @@ void LastErrorSink::Write(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Error) last = entry.text;
 }
 
+void MarkUnsaved(PlayResult& result) {
+  if (result.unsavedLevels == 0 || result.exitCode != 0) return;
+  result.exitCode = 4;
+  result.message = std::to_string(result.unsavedLevels) + " finished level(s) could not be saved" +
+                   (result.saveError.empty() ? "" : ": " + result.saveError);
+}
+
 void EmitLine(std::FILE* out, const std::string& line) {
   if (out == nullptr) return;
   std::fputs(line.c_str(), out);

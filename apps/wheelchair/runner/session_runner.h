@@ -47,6 +47,8 @@ struct PlayResult {
 // The closing line of a run: {"event":"exit","code":...}.
 std::string ExitLine(const PlayResult& result);
 
+// A run that played but could not keep what it earned says so in its exit code (4).
+void MarkUnsaved(PlayResult& result);
 // Writes one JSON line to `out` (nothing when it is null), at once.
 void EmitLine(std::FILE* out, const std::string& line);
 // Why the current player's attempt ended: "floor" (below the level's floor), "tipped" (over on
