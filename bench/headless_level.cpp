@@ -1,9 +1,9 @@
 // The game's levels played headless with the autopilot, the way `wheelchair --level N` plays
 // them, on one core:
-//  - BM_HeadlessLevel: the whole level from the lobby's play button to the finish, start-up of
+//  - BM_HeadlessLevel: the whole level from the main menu's clicks to the finish, start-up of
 //    the game included; `sim_per_wall` is simulated seconds per wall second (goal: 1000).
 //  - BM_LevelFirstFrame: start-up, from nothing to the first frame of level 4 with the chair in
-//    it: the game started (the main menu loaded), the lobby's play button, the level loaded
+//    it: the game started (the main menu loaded), the clicks through the menus, the level loaded
 //    (budget: 15 ms).
 //  - BM_LevelFrameAgainstBareBullet/N: one frame of level N being driven, at a frame time of one
 //    physics step, against two bare Bullet worlds built from the level (bare_level_worlds.h):

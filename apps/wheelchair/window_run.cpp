@@ -143,6 +143,8 @@ bool WindowRun::HasScreens() const {
 
 PlayResult WindowRun::RunMenus(std::FILE* out) {
   engine::Runtime& runtime = session_.runtime();
+  // The person's links open in the desktop's browser.
+  runtime.application().linkOpener = engine::Application::SpawnLinkOpener;
   PlayResult result;
   result.reason = "window_closed";
   while (Pump()) {

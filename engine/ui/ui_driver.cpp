@@ -18,14 +18,6 @@ namespace engine::ui {
 
 namespace {
 
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
-}
-
 // "a/b/c" matches "b/c" and "c" (whole names), not "/c" nor "x/c" for "a/b/c".
 bool PathEndsWith(const std::string& path, std::string_view tail) {
   if (tail.size() > path.size()) return false;
@@ -36,6 +28,14 @@ bool PathEndsWith(const std::string& path, std::string_view tail) {
 }  // namespace
 
 UiDriver::UiDriver(Runtime& runtime, float frameSeconds) : runtime_(runtime), driver_(runtime, frameSeconds) {}
+
+std::string UiDriver::PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
 
 Result<GameObject*> UiDriver::Find(std::string_view pathOrName) const {
   if (pathOrName.empty()) return Result<GameObject*>::Fail("an empty widget path");
@@ -129,6 +129,19 @@ Status UiDriver::ClickAt(Vector2 point) {
   SetButton(false);
   driver_.Step();
   return Status::Ok();
+}
+
+Result<Vector2> UiDriver::ClickPoint(std::string_view pathOrName) const {
+  GameObject* target = nullptr;
+  auto center = CenterOf(pathOrName, &target);
+  if (!center) return center;
+  if (std::string covered = CoveredBy(*target, center.value()); !covered.empty()) return Result<Vector2>::Fail(covered);
+  return center;
+}
+
+void UiDriver::SetPointer(Vector2 screenPoint, bool pressed) const {
+  MoveMouse(screenPoint);
+  SetButton(pressed);
 }
 
 Status UiDriver::Click(std::string_view pathOrName) {

@@ -1,5 +1,7 @@
 // The autopilot plays the whole challenge on both difficulties: every level finished in order,
 // each with the grade a clean run earns (S or A), no death, and the records shown at the end.
+// From one level to the next it goes as a player does: the result screen shows after each
+// finish and its next button loads the next level; the last result ends the run.
 // Run at a coarse frame time (the physics step stays 0.02 s) to keep the tests quick.
 #include "app_test.h"
 
@@ -39,6 +41,25 @@ class AutopilotPlaythroughTest : public AppTest {
       EXPECT_TRUE(record["open"].get<bool>()) << record.dump();
     }
     EXPECT_NE(run.err.find("Records, " + difficulty), std::string::npos) << run.err;
+    ExpectTheRoadThroughTheResults(run);
+  }
+
+  // After each finish the result screen, then (but for the last) the next level's load and its
+  // heads-up screen before the next finish.
+  static void ExpectTheRoadThroughTheResults(const ProgramRun& run) {
+    std::vector<std::string> road;
+    for (const Json& e : run.events) {
+      const std::string event = e.value("event", "");
+      if (event == "level_completed") road.push_back("finish");
+      if (event == "screen") road.push_back(e["name"].get<std::string>());
+    }
+    std::vector<std::string> expected = kMenuRoad;
+    expected.push_back("Gameplay");
+    for (int i = 0; i < 10; ++i) {
+      expected.insert(expected.end(), {"finish", "Result"});
+      if (i < 9) expected.insert(expected.end(), {"LoadingRoot", "Gameplay"});
+    }
+    EXPECT_EQ(road, expected);
   }
 };
 

@@ -85,6 +85,9 @@ TEST_F(CommandLineTest, AMalformedReplayLineIsNamed) {
       {R"({"t":1,"set":"<Gamepad>/leftStick/x","value":3})", R"(line 2: "value" 3 is outside -1 to 1)"},
       {R"({"t":1,"set":"<Gamepad>/leftStick/x","value":1e39})", R"(line 2: "value" must be a finite number)"},
       {"[[[[[[[[1]]]]]]]]", "line 2: not a flat JSON object"},
+      {R"({"t":1,"click":""})", R"(line 2: "click" must be a widget's object path)"},
+      {R"({"t":1,"click":"Level/Pause/ResumeButton","value":1})", R"(line 2: "value" goes only with "set")"},
+      {R"({"t":1,"click":"Level/Pause/ResumeButton","press":"<Keyboard>/w"})", "line 2: needs exactly one of"},
   };
   for (const auto& [line, message] : cases) {
     const std::string file = Replay("bad.jsonl", {good, line});

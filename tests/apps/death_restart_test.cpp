@@ -1,6 +1,6 @@
 // A run that drives off the course falls below the level's floor: the fall detector ends the
-// attempt, the runner restarts the level as the death screen's restart would, and the replay
-// plays again from its start.
+// attempt, the death screen shows, the runner clicks its restart, and the replay plays again
+// from its start.
 #include "app_test.h"
 
 namespace {
@@ -23,6 +23,16 @@ TEST_F(AppTest, DrivingOffTheCourseDiesByTheFloorCheckAndRestarts) {
     EXPECT_EQ(death["cause"], "floor");
   }
   EXPECT_EQ(run.Exit()["deaths"], deaths.size());
+  // Each attempt: the heads-up screen, the death screen, the load of the restart.
+  // (after the menus' road to the level)
+  std::vector<std::string> screens = run.Screens();
+  ASSERT_GE(screens.size(), kMenuRoad.size() + 3 * deaths.size() - 1);
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 4), kMenuRoad);
+  screens.erase(screens.begin(), screens.begin() + 4);
+  for (size_t i = 0; i + 1 < deaths.size(); ++i) {
+    EXPECT_EQ(std::vector<std::string>(screens.begin() + 3 * i, screens.begin() + 3 * i + 3),
+              (std::vector<std::string>{"Gameplay", "Death", "LoadingRoot"}));
+  }
 
   // Each death is the fall detector's, then the mode's restart and a fresh scene load.
   const std::string text = ReadText(log);

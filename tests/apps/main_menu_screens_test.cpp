@@ -81,13 +81,17 @@ TEST_F(MainMenuScreensTest, TheStartUpFindsTheScreensAndTheLoaderShowsTheLoading
   ASSERT_TRUE(ui.Text("LoadingRoot/Title").ok());
   EXPECT_EQ(ui.Text("LoadingRoot/Title").value(), "Loading...");
   EXPECT_NE(ui.Text("LoadingRoot/Percent").value(), "0%");
-  ASSERT_TRUE(driver().RunUntil([&] { return !manager().SceneLoader().IsLoadingScene(); }, 20.0));
-  EXPECT_FALSE(loading[0]->IsVisible());
-  EXPECT_EQ(ui.Text("LoadingRoot/Percent").value(), "100%");
-  // The loading screen is authored with the gameplay map: only Global is on after a load.
+  // The loading screen is authored with the gameplay map: only Global is on while it shows.
   EXPECT_TRUE(InputGetKeys::Global().Get()->enabled());
   EXPECT_FALSE(InputGetKeys::UI().Get()->enabled());
   EXPECT_FALSE(InputGetKeys::WheelchairFreeMove().Get()->enabled());
+  ASSERT_TRUE(driver().RunUntil([&] { return !manager().SceneLoader().IsLoadingScene(); }, 20.0));
+  EXPECT_FALSE(loading[0]->IsVisible());
+  EXPECT_EQ(ui.Text("LoadingRoot/Percent").value(), "100%");
+  // A bare scene load (no game mode hides the menus) gives the map back to the main menu beneath.
+  EXPECT_TRUE(UIManagerNew::instance->MainMenuUIScreen()->IsVisible());
+  EXPECT_TRUE(InputGetKeys::UI().Get()->enabled());
+  EXPECT_FALSE(InputGetKeys::Global().Get()->enabled());
 }
 
 TEST_F(MainMenuScreensTest, TheCorruptedSaveNoticeClosesFromItsButton) {

@@ -91,6 +91,12 @@ std::vector<Json> ProgramRun::Events(const std::string& name) const {
   return out;
 }
 
+std::vector<std::string> ProgramRun::Screens() const {
+  std::vector<std::string> out;
+  for (const Json& e : Events("screen")) out.push_back(e["name"]);
+  return out;
+}
+
 const Json& ProgramRun::Exit() const {
   static const Json none;
   return events.empty() ? none : events.back();

@@ -19,9 +19,14 @@ struct ProgramRun {
 
   // The events named `name`, in order.
   std::vector<Json> Events(const std::string& name) const;
+  // The names of the screens shown, in order.
+  std::vector<std::string> Screens() const;
   // The last line's event, which every run that got going ends with.
   const Json& Exit() const;
 };
+
+// The screens the runner passes from the main menu to its first level's load.
+inline const std::vector<std::string> kMenuRoad = {"Start", "GameModes", "Lobby", "LoadingRoot"};
 
 // Runs the program with `args` in `workFolder` (its output files are kept there).
 ProgramRun RunWheelchair(const std::vector<std::string>& args, const std::filesystem::path& workFolder);

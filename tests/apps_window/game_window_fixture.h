@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/objects.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/image/image.h"
 #include "engine/ui/ui_service.h"
@@ -16,6 +17,8 @@
 #include "game_types.h"
 #include "runner/game_session.h"
 #include "runtime_fixture.h"
+#include "ui/notices/aviso_path_seguranca.h"
+#include "ui/notices/notice_manager_ui.h"
 
 namespace window_test {
 
@@ -52,8 +55,8 @@ class GameWindowTest : public ::testing::Test {
     settings.legacy = legacy_;
     session_ = std::make_unique<wheelchair::GameSession>(settings);
     engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = width_;
+    options.height = height_;
     options.hidden = true;
     auto window = engine::window::Window::Open(session_->runtime(), options);
     ASSERT_TRUE(window.ok()) << window.message();
@@ -76,6 +79,12 @@ class GameWindowTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session_->runtime().Frame(1.0f / 60.0f);
   }
+  // The start-up notices closed, as a player closes them before anything under them.
+  void CloseStartUpNotices() {
+    for (auto* safety : engine::FindObjectsOfType<PersonalizedWarnings::AvisoPathSeguranca>(false)) safety->Close();
+    for (auto* notices : engine::FindObjectsOfType<NewUIManager::NoticeManagerUI>(false)) notices->Hide();
+    Frames(2);
+  }
   // Draws the game as it stands and keeps the picture as build/screenshots/<name>.
   engine::Image Picture(const std::string& name) {
     renderer_->Render(session_->runtime(), window_->drawableWidth(), window_->drawableHeight());
@@ -87,6 +96,9 @@ class GameWindowTest : public ::testing::Test {
   }
 
   bool legacy_ = false;
+  // The window's size; a fixture may set another before SetUp.
+  int width_ = kWidth;
+  int height_ = kHeight;
   testing_support::TempFolder data_;
   std::unique_ptr<engine::window::Window> window_;
   std::unique_ptr<wheelchair::GameSession> session_;

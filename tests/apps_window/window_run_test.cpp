@@ -102,7 +102,7 @@ TEST_F(WindowRunTest, ThePictureAfterAFinishIsWritten) {
   // Holding W crosses the strip's finish in a little over 8 s; the picture a second later.
   const std::string replay = Replay("hold.jsonl", {R"({"t":0,"press":"<Keyboard>/w"})"});
   const engine::Image result = Screenshot(
-      {"--content", Strip(), "--level", "0", "--input", replay, "--dt", "0.0166667", "--at", "11"}, Shot("result.png"));
+      {"--content", Strip(), "--level", "0", "--input", replay, "--dt", "0.0166667", "--at", "11"}, Shot("strip_result.png"));
   EXPECT_EQ(result.width, 640);
 }
 
@@ -115,11 +115,11 @@ Color HexColour(const std::string& hex) {
 TEST_F(WindowRunTest, AHouseAdCoversThePictureWithItsCloseButtonInTheCorner) {
   // A window has house ads unless told otherwise. Off the course three times (a fall every few
   // seconds): the third death shows the first house ad; 3 s later its close button has replaced
-  // the countdown.
+  // the countdown. The run's first second goes to the menus' clicks.
   const std::string replay =
       Replay("off.jsonl", {R"({"t":0.2,"press":"<Keyboard>/w"})", R"({"t":1.0,"press":"<Keyboard>/d"})"});
   const engine::Image ad = Screenshot(
-      {"--level", "0", "--input", replay, "--dt", "0.05", "--at", "15.5"}, Shot("house_ad.png"));
+      {"--level", "0", "--input", replay, "--dt", "0.05", "--at", "16.5"}, Shot("house_ad.png"));
   ASSERT_EQ(ad.width, 640);
   const Json houseAds = ReadJson(std::filesystem::path(WHEELCHAIR_SOURCE_CONTENT_DIR) / "ads/house_ads.asset.json");
   const Color ground = HexColour(houseAds["fields"]["ads"][0]["backgroundColor"]);

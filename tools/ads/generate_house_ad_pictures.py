@@ -8,24 +8,18 @@ import argparse
 import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
+
+from png_file import write_png  # noqa: E402
 
 SIZE = 256  # pixels a side
 
 
 def png(path, pixels):
     """An RGBA PNG of SIZE x SIZE alpha values (white), rows from the top."""
-    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", 255, 255, 255, a) for a in row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    write_png(path, SIZE, SIZE, [[(255, 255, 255, a) for a in row] for row in pixels])
 
 
 def segment_distance(px, py, ax, ay, bx, by):

@@ -1,10 +1,12 @@
-"""Writes the interface's short sound clips (16-bit PCM mono WAV, 22050 Hz) and their AudioClip
-assets into content/audio/ui. Synthesised like the player's sounds, so every run writes the same
-bytes: python3 tools/audio/generate_ui_sounds.py [content folder]."""
+"""Writes the interface's short sound clips and the levels' looping music and ambience (16-bit PCM
+mono WAV, 22050 Hz) with their AudioClip assets into content/audio/ui and content/audio/level.
+Synthesised like the player's sounds, so every run writes the same bytes:
+python3 tools/audio/generate_ui_sounds.py [content folder]."""
 
 import json
 import math
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,19 +25,78 @@ def achievement_unlocked(t, length):
     return 0.35 * (note(0.0, 659.25) + note(0.12, 880.0))
 
 
+def tone(t, start, frequency, length):
+    """A plucked note from `start` seconds: a quick attack, a decay over `length` seconds."""
+    if t < start:
+        return 0.0
+    u = t - start
+    return envelope(u, length, 0.004) * (math.sin(2 * math.pi * frequency * u) + 0.25 * math.sin(4 * math.pi * frequency * u))
+
+
+def level_failed(t, length):
+    # Three falling notes (A4, F4, D4), the last held longer.
+    return 0.3 * (tone(t, 0.0, 440.0, 0.3) + tone(t, 0.16, 349.23, 0.3) + tone(t, 0.32, 293.66, length - 0.32))
+
+
+def level_score(t, length):
+    # A bright major third (C5 and E5 together).
+    return 0.3 * (tone(t, 0.0, 523.25, length) + tone(t, 0.0, 659.25, length))
+
+
+def new_record(t, length):
+    # A rising arpeggio (C5, E5, G5) to a high C6.
+    notes = [(0.0, 523.25), (0.1, 659.25), (0.2, 783.99), (0.3, 1046.5)]
+    return 0.22 * sum(tone(t, start, f, 0.25 if i < 3 else length - start) for i, (start, f) in enumerate(notes))
+
+
+# The music loop: 4 s at 120 beats a minute, two bars over a bass line; every note ends within
+# the loop, so it repeats without a click.
+BEAT = 0.5
+BASS = [110.0, 110.0, 146.83, 146.83, 130.81, 130.81, 98.0, 98.0]           # A2 A2 D3 D3 C3 C3 G2 G2
+MELODY = [440.0, 523.25, 587.33, 523.25, 493.88, 440.0, 392.0, 440.0]      # A4 C5 D5 C5 B4 A4 G4 A4
+
+
+def gameplay_music(t, length):
+    beat = int(t / BEAT)
+    u = t - beat * BEAT
+    bass = tone(u, 0.0, BASS[beat], 0.45)
+    lead = tone(u, 0.0, MELODY[beat], 0.3) + 0.6 * tone(u, BEAT / 2, MELODY[beat] * 1.5, 0.2)
+    return 0.25 * bass + 0.12 * lead
+
+
+def ambience(noise):
+    """Soft wind: noise through a slow low-pass, swelling twice over the loop and fading to the
+    loop's ends so it repeats without a click."""
+    state = [0.0]
+
+    def shape(t, length):
+        state[0] += 0.02 * (noise.uniform(-1, 1) - state[0])
+        swell = 0.6 + 0.4 * math.sin(2 * math.pi * 2 * t / length)
+        edge = min(1.0, t / 0.05, (length - t) / 0.05)
+        return 1.5 * state[0] * swell * edge
+    return shape
+
+
+# (folder, name, seconds, shape)
 SOUNDS = [
-    ("achievement_unlocked", 0.7, achievement_unlocked),
+    ("ui", "achievement_unlocked", 0.7, achievement_unlocked),
+    ("ui", "level_failed", 0.9, level_failed),
+    ("ui", "level_score", 0.6, level_score),
+    ("ui", "new_record", 1.0, new_record),
+    ("level", "gameplay_music", 4.0, gameplay_music),
+    ("level", "ambience", 4.0, ambience(random.Random("ambience"))),
 ]
 
 
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
-    folder = os.path.join(content, "audio", "ui")
-    os.makedirs(folder, exist_ok=True)
-    for name, length, shape in SOUNDS:
+    for kind, name, length, shape in SOUNDS:
+        folder = os.path.join(content, "audio", kind)
+        os.makedirs(folder, exist_ok=True)
         count = int(round(length * RATE))
         write_wav(os.path.join(folder, name + ".wav"), [shape(i / RATE, length) for i in range(count)])
-        asset = {"kind": "asset", "type": "AudioClip", "name": name, "fields": {"file": "audio/ui/%s.wav" % name}}
+        asset = {"kind": "asset", "type": "AudioClip", "name": name,
+                 "fields": {"file": "audio/%s/%s.wav" % (kind, name)}}
         with open(os.path.join(folder, name + ".asset.json"), "w", encoding="utf-8") as f:
             f.write(json.dumps(asset, indent=1) + "\n")
 

@@ -1,12 +1,14 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
 mode, its level list, grading and unlock rules, the ad manager, the audio manager and the
-achievements; the screen manager with its screens) and the environment assets, around a list of
-courses."""
+achievements; the screen manager with its screens, the in-game ones included) and the environment
+assets, around a list of courses."""
 
 import json
 import os
 
 import achievements_content
+import in_game_screens
+import menu_content
 
 PLAYER_TEMPLATE = "player/wheelchair.template.json"
 SCREENS_TEMPLATE = "ui/screens.template.json"
@@ -74,7 +76,7 @@ def audio_channel(name, group):
 def main_menu(levels, water_material):
     """The main menu scene: the game manager, kept across loads, with the mode, the look and the
     audio, the start-up quality switches, and the screen manager beside it with the loading
-    screen, the notices and the options screen."""
+    screen, the menus, the notices, the options screen and the in-game screens."""
     mode_fields = {
         "playerPrefab": {"path": PLAYER_TEMPLATE},
         "posPlayerAwake": True,
@@ -145,13 +147,15 @@ def main_menu(levels, water_material):
         # The screen manager reads the game manager (and its audio) through its reference
         # before the screens are set up.
         {"name": "UIManager", "components": [
-            {"type": "UIManagerNew", "id": "screenManager", "fields": {"gameManager": {"id": "gameManager"},
-                                                                      "optionsMenuManager": {"id": "optionsScreen"}}},
+            {"type": "UIManagerNew", "id": "screenManager",
+             "fields": dict({"gameManager": {"id": "gameManager"}, "optionsMenuManager": {"id": "optionsScreen"}},
+                            **menu_content.screen_manager_fields())},
         ], "children": [
             {"template": SCREENS_TEMPLATE, "name": "Screens"},
             # The options screen and every setting it shows, kept across loads with the screens.
             {"template": OPTIONS_TEMPLATE, "id": "optionsScreen", "name": "Options"},
-        ]},
+            in_game_screens.screens(lobby="lobby"),
+        ] + menu_content.menu_objects()},
     ]}
 
 

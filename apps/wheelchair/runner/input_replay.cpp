@@ -84,8 +84,8 @@ std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input
   if (json.is_discarded()) return "not a JSON object";
   if (!json.is_object()) return "not a JSON object";
   for (const auto& [key, value] : json.items()) {
-    if (key != "t" && key != "press" && key != "release" && key != "set" && key != "value") {
-      return "unknown key \"" + key + "\" (expected t, press, release, set, value)";
+    if (key != "t" && key != "press" && key != "release" && key != "set" && key != "value" && key != "click") {
+      return "unknown key \"" + key + "\" (expected t, press, release, set, value, click)";
     }
   }
   const auto t = json.find("t");
@@ -94,19 +94,23 @@ std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input
   if (!std::isfinite(event.time) || event.time < 0.0) return "\"t\" must be a number of seconds from 0";
 
   int actions = 0;
-  for (const char* key : {"press", "release", "set"}) {
+  for (const char* key : {"press", "release", "set", "click"}) {
     const auto found = json.find(key);
     if (found == json.end()) continue;
     ++actions;
+    const bool click = std::string(key) == "click";
     if (!found->is_string() || found->get<std::string>().empty()) {
-      return std::string("\"") + key + "\" must be a control path such as \"<Keyboard>/w\"";
+      return std::string("\"") + key + "\" must be " +
+             (click ? "a widget's object path such as \"Level/Pause/ResumeButton\""
+                    : "a control path such as \"<Keyboard>/w\"");
     }
     event.path = found->get<std::string>();
     event.kind = std::string(key) == "press"     ? ReplayEvent::Kind::Press
                  : std::string(key) == "release" ? ReplayEvent::Kind::Release
+                 : click                         ? ReplayEvent::Kind::Click
                                                  : ReplayEvent::Kind::Set;
   }
-  if (actions != 1) return "needs exactly one of \"press\", \"release\" or \"set\"";
+  if (actions != 1) return "needs exactly one of \"press\", \"release\", \"set\" or \"click\"";
   const auto value = json.find("value");
   if (event.kind == ReplayEvent::Kind::Set) {
     if (value == json.end() || !value->is_number()) return "\"set\" needs a number \"value\"";
@@ -116,6 +120,8 @@ std::string ParseLine(const std::string& text, ReplayEvent& event, engine::input
   } else if (value != json.end()) {
     return "\"value\" goes only with \"set\"";
   }
+  // The widgets are the content's: a click's path is looked up when it is played.
+  if (event.kind == ReplayEvent::Kind::Click) return {};
 
   // The path must name a control of a device the game has, of the kind the event drives.
   if (std::string wrong = CheckControl(event); !wrong.empty()) return wrong;
@@ -170,13 +176,17 @@ void InputReplay::Restart(engine::input::InputSystem& input) {
   next_ = 0;
 }
 
-void InputReplay::Apply(double elapsed, engine::input::InputSystem& input) {
+void InputReplay::Apply(double elapsed, engine::input::InputSystem& input,
+                        const std::function<void(const std::string&)>& click) {
   while (next_ < events_.size() && events_[next_].time <= elapsed) {
     const ReplayEvent& e = events_[next_++];
     switch (e.kind) {
       case ReplayEvent::Kind::Press: input.Press(e.path); break;
       case ReplayEvent::Kind::Release: input.Release(e.path); break;
       case ReplayEvent::Kind::Set: input.SetValue(e.path, e.value); break;
+      case ReplayEvent::Kind::Click:
+        if (click) click(e.path);
+        continue;
     }
     if (std::find(touched_.begin(), touched_.end(), e.path) == touched_.end()) touched_.push_back(e.path);
   }

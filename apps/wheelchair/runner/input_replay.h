@@ -3,10 +3,14 @@
 //   {"t":0.5,"press":"<Keyboard>/w"}
 //   {"t":2.0,"release":"<Keyboard>/w"}
 //   {"t":1.0,"set":"<Gamepad>/leftStick/x","value":0.5}
-// `t` is in seconds of game time since the level's scene finished loading; blank lines are
-// skipped. Events play in time order (lines with the same time in file order), each once per
-// attempt: the replay starts again at every load of a level.
+//   {"t":3.0,"click":"Level/Pause/ResumeButton"}
+// `t` is in seconds since the level's scene finished loading: game time, and real time while
+// the game is paused (so a paused game can be resumed); blank lines are skipped. A click names a
+// widget by its object path (the end of it is enough). Events play in time order (lines with the
+// same time in file order), each once per attempt: the replay starts again at every load of a
+// level.
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -18,10 +22,10 @@ class InputSystem;
 namespace wheelchair {
 
 struct ReplayEvent {
-  enum class Kind { Press, Release, Set };
-  double time = 0.0;  // seconds of game time since the scene loaded
+  enum class Kind { Press, Release, Set, Click };
+  double time = 0.0;  // seconds since the scene loaded
   Kind kind = Kind::Press;
-  std::string path;   // full control path, "<Keyboard>/w"
+  std::string path;   // full control path, "<Keyboard>/w"; for Click a widget's object path
   float value = 0.0f;  // for Set
   int line = 0;        // 1-based line in the file
 };
@@ -41,8 +45,9 @@ class InputReplay {
 
   // From the first event again, every control this replay pressed or set let go.
   void Restart(engine::input::InputSystem& input);
-  // Queues every event due by `elapsed` seconds since the scene loaded; the next frame samples them.
-  void Apply(double elapsed, engine::input::InputSystem& input);
+  // Queues every event due by `elapsed` seconds since the scene loaded; the next frame samples
+  // them. Clicks go to `click`.
+  void Apply(double elapsed, engine::input::InputSystem& input, const std::function<void(const std::string&)>& click);
   bool finished() const { return next_ >= events_.size(); }
 
  private:

@@ -34,7 +34,7 @@ void LegacyRunner::SaveErrorCount::Write(const engine::LogEntry& entry) {
 
 LegacyRunner::LegacyRunner(GameSession& session, PlayPlan plan, std::FILE* out)
     : session_(session), plan_(std::move(plan)), out_(out), ui_(session.runtime(), plan_.frameSeconds),
-      controls_(plan_.driver, plan_.replay) {}
+      controls_(plan_.driver, plan_.replay), clicks_(session.runtime()) {}
 
 LegacyRunner::~LegacyRunner() {
   if (started_) Finish();
@@ -127,10 +127,13 @@ bool LegacyRunner::Step(float frameSeconds) {
     result_.reason = "max_seconds";
     return false;
   }
-  controls_.Drive(session_.input());
+  controls_.Drive(session_.input(), clicks_, "LegacyRunner");
+  clicks_.BeforeFrame();
   session_.runtime().Frame(frameSeconds);
-  controls_.Advance(static_cast<double>(engine::Time::deltaTime()));
   UIManagerOld* screens = UIManagerOld::instance.get();
+  // The attempt's clock: game time, and real time while the pause menu holds the game still.
+  const bool paused = screens != nullptr && screens->pauseMenuUI.IsShown();
+  controls_.Advance(static_cast<double>(paused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()));
   if (controls_.attempting() && screens != nullptr) {
     if (screens->levelResultUI.IsShown()) {
       OnLevelResult();
@@ -204,6 +207,7 @@ PlayResult LegacyRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
     controls_.Stop(session_.input());
+    clicks_.Reset();
     if (GameManagerOld* manager = GameManagerOld::instance.get()) manager->OnSceneSwitchEvent.RemoveListener(sceneToken_);
     engine::RemoveLogSink(errors_);
     engine::RemoveLogSink(saveErrors_);

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_driver.h"
 #include "runner/control_driver.h"
+#include "runner/screen_clicks.h"
 #include "runner/session_runner.h"
 
 namespace OldGameManager {
@@ -63,6 +64,7 @@ class LegacyRunner final : public SessionRunner {
   std::FILE* out_;
   engine::ui::UiDriver ui_;
   ControlDriver controls_;
+  ScreenClicks clicks_;  // a replay's clicks on the legacy screens
   std::shared_ptr<LastErrorSink> errors_;
   engine::ListenerToken sceneToken_;
   PlayResult result_;

@@ -1,14 +1,19 @@
 #include "runner/play_runner.h"
 
+#include <algorithm>
+
 #include "achievements/core/achievements_manager.h"
 #include "achievements/core/progressive_achievement_element.h"
 #include "core/manager/modular_game_manager.h"
 #include "engine/ads/house_ads_provider.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 #include "tenlevels/score/global_score_data.h"
+#include "ui/core/base_ui_screen.h"
+#include "ui/core/ui_manager_new.h"
 
 namespace wheelchair {
 
@@ -18,10 +23,20 @@ using GameManager::TenLevelsManager::DifficultyName;
 using GameManager::TenLevelsManager::ScoreData;
 using GameManager::TenLevelsManager::TenLevelsGameMode;
 
+// The screens the runner waits for after a level (by their roots' names) and the buttons it
+// clicks there (object paths).
+constexpr const char* kResultScreen = "Result";
+constexpr const char* kNextButton = "Level/Result/NextButton";
+constexpr const char* kDeathScreen = "Death";
+constexpr const char* kRestartButton = "Level/Death/RestartButton";
+// How long a screen the runner waits for may take to show, seconds: the result shows a second
+// after the finish, the death screen at once.
+constexpr double kScreenWaitSeconds = 10.0;
+
 }  // namespace
 
 PlayRunner::PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out)
-    : session_(session), plan_(std::move(plan)), out_(out), controls_(plan_.driver, plan_.replay) {}
+    : session_(session), plan_(std::move(plan)), out_(out), controls_(plan_.driver, plan_.replay), clicks_(session.runtime()) {}
 
 void PlayRunner::Emit(const std::string& line) { EmitLine(out_, line); }
 
@@ -39,7 +54,6 @@ PlayResult PlayRunner::Run() {
 
 bool PlayRunner::Start() {
   result_ = {};
-  GameManager::ModularGameManager* manager = session_.manager();
   TenLevelsGameMode* mode = session_.mode();
   const int first = plan_.level.value_or(0);
   if (first >= mode->TotalLevels()) {
@@ -67,29 +81,53 @@ bool PlayRunner::Start() {
     achievementToken_ = achievements->OnAchievementUnlocked.AddListener(
         [this](const std::string& id) { Emit(JsonLine().Add("event", "achievement_unlocked").Add("id", id).str()); });
   }
+  screens_.Attach([this](const std::string& name) { Emit(JsonLine().Add("event", "screen").Add("name", name).str()); });
+  // The main menu shows already.
+  if (const auto* menus = NewUIManager::UIManagerNew::instance.get(); menus != nullptr && menus->MainMenuUIScreen() != nullptr) {
+    Emit(JsonLine().Add("event", "screen").Add("name", ScreenWatch::NameOf(*menus->MainMenuUIScreen())).str());
+  }
+  // A replay that clicks in the menus walks them itself; else the runner clicks its way there.
+  const engine::ui::UiDriver ui(session_.runtime());
+  const bool replayWalksMenus =
+      plan_.driver == Driver::Replay && std::any_of(plan_.replay.begin(), plan_.replay.end(), [&ui](const ReplayEvent& e) {
+        return e.kind == ReplayEvent::Kind::Click && MenuRoad::IsMenuWidget(ui, e.path);
+      });
+  if (!replayWalksMenus) road_.emplace(first, plan_.difficulty);
+  // Before the first level, a replay's clock runs on the menus' real time.
+  controls_.BeginMenus();
+  return true;
+}
 
-  // The main menu's mode carousel, then the lobby's play button.
-  manager->SetGameModeEnum(GameManager::EGameMode::TenLevels);
-  mode->StartInLevel(&mode->MainLevelsSetupList()[static_cast<size_t>(first)], plan_.difficulty);
-  awaitingLoad_ = true;
+bool PlayRunner::WalkMenus() {
+  if (!road_) return true;
+  switch (road_->BeforeFrame(clicks_, result_.simulatedSeconds)) {
+    case MenuRoad::Progress::Walking:
+      return true;
+    case MenuRoad::Progress::Arrived:
+      road_.reset();
+      awaitingLoad_ = true;
+      return true;
+    case MenuRoad::Progress::Failed:
+      Fail(1, "content_error", road_->error());
+      return false;
+  }
   return true;
 }
 
 bool PlayRunner::Step() { return Step(plan_.frameSeconds); }
 
 bool PlayRunner::Step(float frameSeconds) {
-  if (!started_ || finished_) return false;
+  if (!started_ || finished_ || failed_) return false;
   GameManager::ModularGameManager* manager = session_.manager();
-  TenLevelsGameMode* mode = session_.mode();
   if (done_) {
     result_.reason = "completed";
     return false;
   }
   if (awaitingLoad_ && !manager->SceneLoader().IsLoadingScene()) {
     // The loader gave up without a scene: its content is bad (the engine logged why).
-    result_.exitCode = 1;
-    result_.reason = "content_error";
-    result_.message = errors_->last.empty() ? "a level scene could not be loaded" : errors_->last;
+    std::string why = errors_->last;
+    if (why.empty()) why = loadingClick_.empty() ? "a level scene could not be loaded" : "clicking " + loadingClick_ + " loaded no level";
+    Fail(1, "content_error", why);
     return false;
   }
   if (result_.simulatedSeconds >= plan_.maxSeconds) {
@@ -97,23 +135,53 @@ bool PlayRunner::Step(float frameSeconds) {
     result_.reason = "max_seconds";
     return false;
   }
-  // The menus' buttons, pressed between two frames as a player would.
-  if (next_ != Next::None && !manager->SceneLoader().IsLoadingScene() && !AdOnScreen()) {
-    const Next next = next_;
-    next_ = Next::None;
-    awaitingLoad_ = true;
-    if (next == Next::NextLevel) {
-      mode->LoadNextLevel();
-    } else {
-      mode->RestartGame();
-    }
-  }
-  controls_.Drive(session_.input());
+  if (!TakeMenuStep(frameSeconds) || !WalkMenus()) return false;
+  controls_.Drive(session_.input(), clicks_, "PlayRunner");
+  clicks_.BeforeFrame();
   session_.runtime().Frame(frameSeconds);
-  // Game time of this attempt, frame by frame (nothing while a load holds the clock at 0).
-  controls_.Advance(static_cast<double>(engine::Time::deltaTime()));
+  // The attempt's clock, frame by frame: game time (nothing while a load holds the clock at 0),
+  // real time while the game is paused and in the menus before the first level.
+  const bool realTime = !controls_.attempting() || manager->PauseManager().IsPaused();
+  controls_.Advance(static_cast<double>(realTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()));
   ++result_.frames;
   result_.simulatedSeconds += static_cast<double>(frameSeconds);
+  return true;
+}
+
+void PlayRunner::Fail(int exitCode, std::string reason, std::string message) {
+  failed_ = true;
+  result_.exitCode = exitCode;
+  result_.reason = std::move(reason);
+  result_.message = std::move(message);
+}
+
+bool PlayRunner::TakeMenuStep(float frameSeconds) {
+  if (!menuStep_ || AdOnScreen()) return true;
+  MenuStep& step = *menuStep_;
+  if (!screens_.Shows(step.screen) || session_.manager()->SceneLoader().IsLoadingScene() || !clicks_.idle()) {
+    step.waited += static_cast<double>(frameSeconds);
+    if (step.waited <= kScreenWaitSeconds) return true;
+    Fail(1, "content_error", "the " + step.screen + " screen did not show within " + engine::ShortestText(kScreenWaitSeconds) + " s");
+    return false;
+  }
+  const std::string button = step.button;
+  menuStep_.reset();
+  if (button.empty()) {
+    done_ = true;
+    result_.reason = "completed";
+    return false;
+  }
+  // A person at the controls clicks for themselves.
+  if (plan_.driver == Driver::Person) return true;
+  // The press goes down before this frame, the release before the next, which clicks.
+  clicks_.Click(button, [this, button](const engine::Status& pressed) {
+    if (!pressed) {
+      Fail(1, "content_error", "cannot click " + button + ": " + pressed.message());
+      return;
+    }
+    awaitingLoad_ = true;
+    loadingClick_ = button;
+  });
   return true;
 }
 
@@ -121,6 +189,8 @@ PlayResult PlayRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
     controls_.Stop(session_.input());
+    clicks_.Reset();
+    screens_.Detach();
     TenLevelsGameMode* mode = session_.mode();
     mode->OnSceneLoaded().RemoveListener(tokens_[0]);
     mode->OnLevelCompleted().RemoveListener(tokens_[1]);
@@ -139,6 +209,9 @@ PlayResult PlayRunner::Finish() {
 
 void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
+  loadingClick_.clear();
+  menuStep_.reset();
+  road_.reset();
   controls_.Begin(session_.input());
 }
 
@@ -162,12 +235,10 @@ void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
     if (result_.saveError.empty()) result_.saveError = errors_->last;
   }
   controls_.Stop(session_.input());
-  if (!plan_.level && mode->HasNextLevel()) {
-    next_ = Next::NextLevel;
-  } else {
-    // One level asked for, or the last one (whose finish also completes the challenge).
-    done_ = true;
-  }
+  // The result shows a second later. One level asked for, or the last one (whose finish also
+  // completes the challenge): the run ends there; otherwise its next button goes on.
+  const bool goOn = !plan_.level && mode->HasNextLevel();
+  menuStep_ = MenuStep{kResultScreen, goOn ? kNextButton : ""};
 }
 
 void PlayRunner::OnPlayerDeath() {
@@ -183,7 +254,7 @@ void PlayRunner::OnPlayerDeath() {
            .Add("cause", DeathCause())
            .str());
   controls_.Stop(session_.input());
-  next_ = Next::Restart;
+  menuStep_ = MenuStep{kDeathScreen, kRestartButton};
 }
 
 bool PlayRunner::AdOnScreen() const {
@@ -194,7 +265,8 @@ bool PlayRunner::AdOnScreen() const {
 void PlayRunner::OnChallengeCompleted() {
   TenLevelsGameMode* mode = session_.mode();
   Emit(JsonLine().Add("event", "challenge_completed").Add("difficulty", DifficultyName(mode->CurrentDifficulty())).str());
-  done_ = true;
+  // Without a graded finish there is no result to wait for.
+  if (!menuStep_) done_ = true;
 }
 
 void PlayRunner::ReportRecords(std::FILE* table) {

@@ -3,7 +3,7 @@
 #include "core/manager/singleton_instance.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/type_registry.h"
-#include "ui/widgets/button_settings_ui.h"
+#include "ui/widgets/button_binding.h"
 
 namespace PersonalizedWarnings {
 
@@ -21,11 +21,7 @@ void AvisoSaveCorrompido::Awake() {
 }
 
 void AvisoSaveCorrompido::Start() {
-  if (NewUIManager::ButtonSettingsUI* close = closeButton.get()) {
-    close->SetupButton([self = engine::Ref<AvisoSaveCorrompido>(this)] {
-      if (AvisoSaveCorrompido* notice = self.get()) notice->Hide();
-    });
-  }
+  NewUIManager::BindButton(closeButton, *this, &AvisoSaveCorrompido::Hide);
 }
 
 void AvisoSaveCorrompido::Show() {

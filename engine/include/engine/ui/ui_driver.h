@@ -44,6 +44,15 @@ class UiDriver {
   Status Click(std::string_view pathOrName);
   // The same for one object (among copies that share a path).
   Status Click(GameObject& target);
+  // Where a click on the widget presses (its centre), without stepping: fails when the widget is
+  // missing, inactive or not laid out, or another one covers that point.
+  Result<Vector2> ClickPoint(std::string_view pathOrName) const;
+  // Moves the virtual mouse and sets its left button; the next frame samples them. For callers
+  // that step the frames themselves (a click is a press before one frame, a release before the
+  // next).
+  void SetPointer(Vector2 screenPoint, bool pressed) const;
+  // "Canvas/Menu/Play": the object's names from the top of its hierarchy.
+  static std::string PathOf(const GameObject& object);
   Status ClickAt(Vector2 screenPoint);
   // Press at the centre, keep pressed for `seconds` of frames, release.
   Status Hold(std::string_view pathOrName, float seconds);
