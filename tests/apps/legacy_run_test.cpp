@@ -61,6 +61,23 @@ TEST_F(LegacyRunTest, ALegacyRunCompletesTheLevelAndItsRecordsPersistPerDifficul
   EXPECT_EQ(One(hard, "records")["difficulty"], "Hard");
 }
 
+// The replay's clock runs on while the pause menu holds the game still, so its click on the
+// menu's continue button comes and the level goes on to its finish.
+TEST_F(LegacyRunTest, AReplayPausesTheLegacyLevelAndClicksContinue) {
+  const std::string log = (work() / "legacy_pause.log").string();
+  const ProgramRun run = PlayLegacy({"--input", Replay("pause.jsonl", {R"({"t":0,"press":"<Keyboard>/w"})",
+                                                                      R"({"t":1.0,"press":"<Keyboard>/escape"})",
+                                                                      R"({"t":1.1,"release":"<Keyboard>/escape"})",
+                                                                      R"({"t":1.5,"click":"Nowhere/Button"})",
+                                                                      R"({"t":2.0,"click":"LegacyContinue"})"}),
+                                     "--max-seconds", "120", "--log", log});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(One(run, "level_completed").is_null());
+  const std::string text = ReadText(log);
+  EXPECT_NE(text.find("Warning: [LegacyRunner] replay click Nowhere/Button: no object 'Nowhere/Button'"),
+            std::string::npos);
+}
+
 TEST_F(LegacyRunTest, TheLegacyFlowNeedsItsOwnBuildListAndPlaysFromTheFirstLevel) {
   const ProgramRun level = PlayLegacy({"--level", "0"});
   EXPECT_EQ(level.exitCode, 2);
