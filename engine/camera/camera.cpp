@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/transform.h"
@@ -32,6 +33,18 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
 bool Camera::IsInView(Vector3 worldPoint) const {
   const Vector3 v = WorldToViewportPoint(worldPoint);
   return v.z >= nearClipPlane && v.z <= farClipPlane && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+}
+
+Pose Camera::DrawnPose() const {
+  const Pose at{transform().position(), transform().rotation()};
+  if (hasShot_ && at == shotPlacedAt_) return shot_;
+  return DrawnPoses::Current().PoseOf(transform());
+}
+
+void Camera::SetDrawnShot(const Pose& drawn) {
+  hasShot_ = true;
+  shotPlacedAt_ = {transform().position(), transform().rotation()};
+  shot_ = drawn;
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {

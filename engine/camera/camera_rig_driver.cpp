@@ -54,6 +54,8 @@ void CameraRigDriver::UpdateRig(float deltaTime) {
     blendFrom_.position = camera->transform().position();
     blendFrom_.rotation = camera->transform().rotation();
     blendFrom_.lens = {camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane};
+    const Pose drawnFrom = camera->DrawnPose();
+    blendFromDrawn_ = {drawnFrom.position, drawnFrom.rotation, blendFrom_.lens};
     blend_ = defaultBlend;
     blendElapsed_ = 0.0f;
     blending_ = true;
@@ -64,21 +66,24 @@ void CameraRigDriver::UpdateRig(float deltaTime) {
   // A camera that was not live last frame has no damping history worth keeping.
   live->UpdateCameraState(deltaTime, !placed_ || changed);
   CameraState out = live->state();
+  CameraState drawn = live->drawnState();
   if (blending_) {
     blendElapsed_ += deltaTime;
     const float t = blendElapsed_ / blend_.time;
     out = CameraState::Lerp(blendFrom_, out, BlendWeight(blend_.style, t));
+    drawn = CameraState::Lerp(blendFromDrawn_, drawn, BlendWeight(blend_.style, t));
     if (t >= 1.0f) blending_ = false;
   }
-  Apply(*camera, out);
+  Apply(*camera, out, drawn);
   placed_ = true;
 }
 
-void CameraRigDriver::Apply(Camera& camera, const CameraState& state) {
+void CameraRigDriver::Apply(Camera& camera, const CameraState& state, const CameraState& drawn) {
   camera.transform().SetPositionAndRotation(state.position, state.rotation);
   camera.fieldOfView = state.lens.fieldOfView;
   camera.nearClipPlane = state.lens.nearClipPlane;
   camera.farClipPlane = state.lens.farClipPlane;
+  camera.SetDrawnShot({drawn.position, drawn.rotation});
 }
 
 void CameraRigDriver::OnEnable() { CameraRigService::Current().Enable(*this); }

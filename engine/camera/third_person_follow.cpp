@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
@@ -21,22 +22,31 @@ float ThirdPersonFollow::DampingShare(float seconds, float deltaTime) {
 
 void ThirdPersonFollow::PlaceCamera(const Transform& target, float deltaTime, bool cut, Vector3& position,
                                     Quaternion& rotation) {
-  const Vector3 goal = target.position();
   rotation = target.rotation();
-  if (cut || !hasTracked_) {
-    tracked_ = goal;
-    hasTracked_ = true;
+  position = Place(target.position(), rotation, deltaTime, cut, tracked_);
+}
+
+void ThirdPersonFollow::PlaceDrawnCamera(const Transform& target, float deltaTime, bool cut, Vector3& position,
+                                         Quaternion& rotation) {
+  rotation = target.rotation();
+  position = Place(DrawnPoses::Current().PoseOf(target).position, rotation, deltaTime, cut, drawnTracked_);
+}
+
+Vector3 ThirdPersonFollow::Place(Vector3 goal, Quaternion orbit, float deltaTime, bool cut, Track& track) const {
+  if (cut || !track.placed) {
+    track.point = goal;
+    track.placed = true;
   } else {
     // Damped in the target's frame, so each axis keeps its own lag.
-    const Vector3 step = Quaternion::Inverse(rotation) * (goal - tracked_);
+    const Vector3 step = Quaternion::Inverse(orbit) * (goal - track.point);
     const Vector3 moved{step.x * DampingShare(damping.x, deltaTime), step.y * DampingShare(damping.y, deltaTime),
                         step.z * DampingShare(damping.z, deltaTime)};
-    tracked_ += rotation * moved;
+    track.point += orbit * moved;
   }
   const float side = Mathf::LerpUnclamped(-1.0f, 1.0f, Mathf::Clamp01(cameraSide));
   const Vector3 shoulder{shoulderOffset.x * side, shoulderOffset.y, shoulderOffset.z};
-  const Vector3 hand = tracked_ + rotation * (shoulder + Vector3{0.0f, verticalArmLength, 0.0f});
-  position = hand + rotation * Vector3{0.0f, 0.0f, -cameraDistance};
+  const Vector3 hand = track.point + orbit * (shoulder + Vector3{0.0f, verticalArmLength, 0.0f});
+  return hand + orbit * Vector3{0.0f, 0.0f, -cameraDistance};
 }
 
 void ThirdPersonFollow::Reflect(TypeBuilder<ThirdPersonFollow>& t) {

@@ -2,6 +2,7 @@
 
 #include "camera_rig_service.h"
 #include "engine/camera/third_person_follow.h"
+#include "engine/core/drawn_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -9,13 +10,24 @@
 
 namespace engine {
 
+namespace {
+CameraState StateAt(const Pose& pose, const LensSettings& lens) { return {pose.position, pose.rotation, lens}; }
+
+// The rotation that faces `target` from `from`, or `current` when they meet.
+Quaternion Facing(Vector3 from, Vector3 target, Quaternion current) {
+  const Vector3 toTarget = target - from;
+  return toTarget.sqrMagnitude() > 1e-8f ? Quaternion::LookRotation(toTarget, Vector3::up()) : current;
+}
+}  // namespace
+
 CameraState VirtualCamera::state() const {
   if (updated_) return state_;
-  CameraState fresh;
-  fresh.position = transform().position();
-  fresh.rotation = transform().rotation();
-  fresh.lens = lens;
-  return fresh;
+  return StateAt({transform().position(), transform().rotation()}, lens);
+}
+
+CameraState VirtualCamera::drawnState() const {
+  if (updated_) return drawnState_;
+  return StateAt(DrawnPoses::Current().PoseOf(transform()), lens);
 }
 
 bool VirtualCamera::IsLive() const {
@@ -24,15 +36,21 @@ bool VirtualCamera::IsLive() const {
 }
 
 void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
+  const DrawnPoses& drawn = DrawnPoses::Current();
   state_.lens = lens;
+  drawnState_.lens = lens;
   bool placed = false;
   ThirdPersonFollow* body = GetComponent<ThirdPersonFollow>();
   if (body != nullptr && body->isActiveAndEnabled() && follow) {
     body->PlaceCamera(*follow, deltaTime, cut, state_.position, state_.rotation);
+    body->PlaceDrawnCamera(*follow, deltaTime, cut, drawnState_.position, drawnState_.rotation);
     placed = true;
   } else {
     state_.position = transform().position();
     state_.rotation = transform().rotation();
+    const Pose at = drawn.PoseOf(transform());
+    drawnState_.position = at.position;
+    drawnState_.rotation = at.rotation;
   }
   if (lookAt) {
     const Vector3 toTarget = lookAt->position() - state_.position;
@@ -40,6 +58,7 @@ void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
       state_.rotation = Quaternion::LookRotation(toTarget, Vector3::up());
       placed = true;
     }
+    drawnState_.rotation = Facing(drawnState_.position, drawn.PoseOf(*lookAt).position, drawnState_.rotation);
   }
   // The camera's own object shows where the shot is, for tools and renderers that look at it.
   if (placed) transform().SetPositionAndRotation(state_.position, state_.rotation);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/math/mathf.h"
@@ -102,9 +103,10 @@ struct FrameRenderer::Impl {
 };
 
 Status FrameRenderer::Impl::Build(const std::filesystem::path& contentRoot) {
-  if (Status s = lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment); !s.ok()) return s;
+  const std::string fogged = shaders::kFogPrelude;
+  if (Status s = lit.Build("lit", shaders::kLitVertex, fogged + shaders::kLitFragment); !s.ok()) return s;
   if (Status s = depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment); !s.ok()) return s;
-  if (Status s = sky.Build("sky", shaders::kFullscreenVertex, shaders::kSkyFragment); !s.ok()) return s;
+  if (Status s = sky.Build("sky", shaders::kFullscreenVertex, fogged + shaders::kSkyFragment); !s.ok()) return s;
   if (Status s = ambientOcclusion.Build("ambient occlusion", shaders::kFullscreenVertex, shaders::kAoFragment); !s.ok()) return s;
   if (Status s = aoBlur.Build("ambient occlusion blur", shaders::kFullscreenVertex, shaders::kAoBlurFragment); !s.ok()) return s;
   if (Status s = bloomPrefilter.Build("bloom prefilter", shaders::kFullscreenVertex, shaders::kBloomPrefilterFragment); !s.ok()) return s;
@@ -228,6 +230,9 @@ void FrameRenderer::Impl::DrawSky(const SceneView& view, const Mat4& viewProject
   SetColor3(sky.Uniform("uZenith"), view.skyZenith);
   SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
   SetColor3(sky.Uniform("uGround"), view.skyGround);
+  glUniform1i(sky.Uniform("uFogMode"), view.fogMode);
+  SetColor3(sky.Uniform("uFogColor"), view.fogColor);
+  glUniform3f(sky.Uniform("uFogParameters"), view.fogStart, view.fogEnd, view.fogDensity);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/camera/camera.h"
+#include "engine/core/drawn_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -27,6 +28,14 @@ namespace {
 Mat4 WorldMatrix(const Transform& t) {
   const Mat4 local = Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
   return t.parent() != nullptr ? WorldMatrix(*t.parent()) * local : local;
+}
+
+// Where `t` is drawn: its world matrix moved with the body it rides on, if that body is drawn
+// between physics steps.
+Mat4 DrawnMatrix(const DrawnPoses& drawn, const Transform& t) {
+  const Pose move = drawn.MoveOf(t);
+  const Mat4 world = WorldMatrix(t);
+  return move == Pose{} ? world : Mat4::TRS(move.position, move.rotation, Vector3::one()) * world;
 }
 
 // A round shape's Y axis turned onto the object's axis `direction` (0 X, 1 Y, 2 Z).
@@ -168,11 +177,14 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
   Runtime& runtime = Runtime::Get();
   const RenderSettings& settings = runtime.Service<RenderSettings>();
 
+  const DrawnPoses& drawn = DrawnPoses::Current();
+
   if (Camera* camera = Camera::main()) {
     camera->aspect = aspect;
     view.hasCamera = true;
-    view.cameraPosition = camera->transform().position();
-    view.cameraRotation = camera->transform().rotation();
+    const Pose shot = camera->DrawnPose();
+    view.cameraPosition = shot.position;
+    view.cameraRotation = shot.rotation;
     view.fieldOfView = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
     view.nearPlane = std::max(0.01f, camera->nearClipPlane);
     view.farPlane = std::max(view.nearPlane + 0.1f, camera->farClipPlane);
@@ -214,7 +226,8 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
   for (BlobShadow* blob : runtime.world().FindObjectsOfType<BlobShadow>()) {
     if (!blob->visible() || view.blobs.size() >= 4) continue;
     const Vector3 half{std::max(blob->size.x * 0.5f, 1e-3f), std::max(blob->size.y, 1e-3f), std::max(blob->size.z * 0.5f, 1e-3f)};
-    const Mat4 pose = Mat4::TRS(blob->position(), blob->rotation(), half);
+    const Pose at = drawn.PoseOf(blob->transform());
+    const Mat4 pose = Mat4::TRS(at.position, at.rotation, half);
     view.blobs.push_back({pose.Inverse()});
   }
 
@@ -227,7 +240,7 @@ SceneView GatherScene(MeshLibrary& meshes, float aspect) {
     if (mesh == nullptr) continue;
     DrawItem item;
     item.mesh = mesh;
-    item.model = WorldMatrix(r->transform()) * shape;
+    item.model = DrawnMatrix(drawn, r->transform()) * shape;
     const Material* m = r->sharedMaterial();
     item.color = BaseColorOf(m);
     if (m != nullptr && m->HasProperty(waterShallow)) {

@@ -21,7 +21,23 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// The start of the programs that fog what they draw: the scene's fog and how much of a surface
+// `distance` metres away shows through it.
+inline constexpr const char* kFogPrelude = R"(#version 330 core
+uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParameters;  // start, end, density
+float FogKept(float distance) {
+  float f = 1.0;
+  if (uFogMode == 1) f = (uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4);
+  else if (uFogMode == 2) f = exp(-uFogParameters.z * distance);
+  else if (uFogMode == 3) f = exp(-pow(uFogParameters.z * distance, 2.0));
+  return clamp(f, 0.0, 1.0);
+}
+)";
+
+// After kFogPrelude.
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 out vec4 outColor;
@@ -40,10 +56,6 @@ uniform vec3 uLightColor[4];      // colour times intensity
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-
-uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 uFogColor;
-uniform vec3 uFogParameters;  // start, end, density
 
 uniform int uShadowCascades;  // 0: no shadows
 uniform sampler2DShadow uShadowMap;
@@ -123,13 +135,7 @@ void main() {
   }
   vec3 color = base.rgb * light * BlobShadow(vWorld, n) + specular;
 
-  if (uFogMode != 0) {
-    float f = 1.0;
-    if (uFogMode == 1) f = (uFogParameters.y - distanceToCamera) / max(uFogParameters.y - uFogParameters.x, 1e-4);
-    else if (uFogMode == 2) f = exp(-uFogParameters.z * distanceToCamera);
-    else f = exp(-pow(uFogParameters.z * distanceToCamera, 2.0));
-    color = mix(uFogColor, color, clamp(f, 0.0, 1.0));
-  }
+  color = mix(uFogColor, color, FogKept(distanceToCamera));
   outColor = vec4(color, base.a);
 }
 )";
@@ -156,8 +162,12 @@ void main() {
 )";
 
 // The sky behind everything: the gradient material's zenith and horizon colours above the
-// horizon, a ground colour below it.
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+// horizon, a ground colour below it. Below the horizon the view looks into the depth under the
+// course, as if onto ground kVoidDepth metres down: with fog, the horizon's haze covers it as fog
+// covers far surfaces, so the haze closes the horizon all round and far pieces of track sit in
+// it instead of glowing against a dark ground. After kFogPrelude.
+inline constexpr const char* kSkyFragment = R"(
+const float kVoidDepth = 60.0;
 in vec2 vUv;
 out vec4 outColor;
 uniform mat4 uInverseViewProjection;
@@ -174,6 +184,7 @@ void main() {
     color = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
   } else {
     color = mix(uHorizon, uGround, 1.0 - pow(1.0 - clamp(-up, 0.0, 1.0), 8.0));
+    color = mix(uHorizon, color, FogKept(kVoidDepth / max(-up, 1e-3)));
   }
   outColor = vec4(color, 1.0);
 }

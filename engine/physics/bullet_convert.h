@@ -10,7 +10,7 @@
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
-#include "pose.h"
+#include "engine/math/pose.h"
 
 static_assert(sizeof(btScalar) == 4, "the engine expects Bullet built in single precision");
 

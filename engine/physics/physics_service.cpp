@@ -1,10 +1,13 @@
 #include "physics_service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
@@ -61,6 +64,7 @@ struct PhysicsService::BodySlot {
   SimBody* sim = nullptr;
   Pose written;  // the transform's pose when physics last wrote or read it
   std::uint64_t writtenStamp = 0;  // the transform's pose stamp then
+  Pose stepFrom;  // `written` before the last step: a drawn body goes from there to `written`
   Pose simPose;  // the body's pose when it was last written to the transform
   int layer = 0;
   bool partsDirty = true;
@@ -93,10 +97,14 @@ struct PhysicsService::WheelSlot {
 
 PhysicsService::PhysicsService(Runtime& runtime) : runtime_(runtime) {
   callbackId_ = runtime_.AddPhaseCallback(FramePhase::PhysicsStep, [this] { Step(); });
+  runtime_.Service<DrawnPoses>().SetSource(this);
 }
 
 PhysicsService::~PhysicsService() {
   runtime_.RemovePhaseCallback(callbackId_);
+  if (DrawnPoses* drawn = runtime_.FindService<DrawnPoses>(); drawn != nullptr && drawn->source() == this) {
+    drawn->SetSource(nullptr);
+  }
   for (auto& w : wheels_) w->wheel->wheelService_ = nullptr;
   for (auto& c : colliders_) c->collider->service_ = nullptr;
   for (auto& b : bodies_) b->rb->service_ = nullptr;
@@ -142,7 +150,9 @@ void PhysicsService::AddBody(Rigidbody& rb) {
   sim.SetVelocity(rb.velocity_);
   sim.SetAngularVelocity(rb.angularVelocity_);
   slot->simPose = sim.pose();
+  slot->stepFrom = slot->written;
   bodyIndex_[&rb] = slot.get();
+  transformIndex_[&rb.transform()] = slot.get();
   MarkParts(*slot);
   bodies_.push_back(std::move(slot));
   topologyDirty_ = true;
@@ -167,6 +177,9 @@ void PhysicsService::RemoveBody(Rigidbody& rb) {
   }
   sim_.DestroyBody(*slot->sim);
   bodyIndex_.erase(&rb);
+  if (const auto it = transformIndex_.find(&rb.transform()); it != transformIndex_.end() && it->second == slot) {
+    transformIndex_.erase(it);
+  }
   std::erase_if(bodies_, [slot](const std::unique_ptr<BodySlot>& b) { return b.get() == slot; });
   topologyDirty_ = true;
 }
@@ -179,6 +192,7 @@ void PhysicsService::BodyTeleported(Rigidbody& rb) {
   if (BodySlot* slot = FindBody(&rb)) {
     slot->written = WorldPose(rb.transform());
     slot->writtenStamp = rb.transform().PoseStamp();
+    slot->stepFrom = slot->written;  // drawn where it was placed, with no streak from before
     slot->simPose = slot->sim->pose();
   }
 }
@@ -502,6 +516,7 @@ void PhysicsService::SyncWheels() {
 
 void PhysicsService::Step() {
   SyncFromTransforms();
+  for (auto& b : bodies_) b->stepFrom = b->written;
   SyncWheels();
   sim_.Step(runtime_.time().fixedDeltaTime);
   WriteBack();
@@ -522,6 +537,32 @@ void PhysicsService::WriteBack() {
     b->writtenStamp = t.PoseStamp();
   }
   if (inStep) syncedStamp_ = detail::lastChangeStamp;
+}
+
+std::optional<Pose> PhysicsService::DrawnMove(const Transform& t) const {
+  const auto it = transformIndex_.find(&t);
+  if (it == transformIndex_.end()) return std::nullopt;
+  const BodySlot& b = *it->second;
+  const RigidbodyInterpolation mode = b.rb->interpolation();
+  if (mode == RigidbodyInterpolation::None) return std::nullopt;
+  // A transform a script moved since the last step is drawn where the script put it.
+  if (t.PoseStamp() != b.writtenStamp && !(WorldPose(t) == b.written)) return std::nullopt;
+  const TimeState& time = runtime_.time();
+  if (!(time.fixedDeltaTime > 0.0f)) return std::nullopt;
+  // How far the clock has run into the next step, 0..1.
+  const float into = std::clamp(static_cast<float>(time.fixedAccumulator / static_cast<double>(time.fixedDeltaTime)), 0.0f, 1.0f);
+  Pose drawn;
+  if (mode == RigidbodyInterpolation::Interpolate) {
+    drawn = Pose::Lerp(b.stepFrom, b.written, into);
+  } else {
+    const float ahead = into * time.fixedDeltaTime;  // seconds past the last step
+    const Vector3 spin = b.sim->angularVelocity() * Mathf::Rad2Deg;
+    drawn.position = b.written.position + b.sim->GetPointVelocity(b.written.position) * ahead;
+    drawn.rotation = spin.sqrMagnitude() > 0.0f
+                         ? (Quaternion::AngleAxis(spin.magnitude() * ahead, spin) * b.written.rotation).normalized()
+                         : b.written.rotation;
+  }
+  return drawn * b.written.Inverse();
 }
 
 namespace {

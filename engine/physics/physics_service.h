@@ -3,26 +3,29 @@
 // register while they are enabled in an active object; the service keeps the simulation in
 // step with them (bodies, which colliders belong to which body, shapes, poses moved by scripts)
 // and runs the physics step in the runtime's frame: wheels, one Bullet step, transforms written
-// back, then the trigger and collision hooks.
+// back, then the trigger and collision hooks. It also tells the renderer where bodies set to
+// interpolate are drawn between two steps.
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/runtime.h"
+#include "engine/math/pose.h"
 #include "engine/physics/physics_types.h"
-#include "pose.h"
 #include "sim_world.h"
 
 namespace engine {
 class Collider;
+class Transform;
 class Rigidbody;
 class WheelCollider;
 }  // namespace engine
 
 namespace engine::physics {
 
-class PhysicsService final : public RuntimeService {
+class PhysicsService final : public RuntimeService, public DrawnPoseSource {
  public:
   explicit PhysicsService(Runtime& runtime);
   ~PhysicsService() override;
@@ -62,6 +65,10 @@ class PhysicsService final : public RuntimeService {
   // One physics step (the runtime calls it in its PhysicsStep phase).
   void Step();
 
+  // A body set to interpolate is drawn between its last two steps, as far as the clock has run
+  // into the next one; one set to extrapolate, ahead of its last step by its velocities.
+  std::optional<Pose> DrawnMove(const Transform& t) const override;
+
  private:
   struct BodySlot;
   struct ColliderSlot;
@@ -88,6 +95,7 @@ class PhysicsService final : public RuntimeService {
   std::vector<std::unique_ptr<WheelSlot>> wheels_;
   std::unordered_map<const Rigidbody*, BodySlot*> bodyIndex_;
   std::unordered_map<const Collider*, ColliderSlot*> colliderIndex_;
+  std::unordered_map<const Transform*, BodySlot*> transformIndex_;
   bool topologyDirty_ = false;
   bool shapesDirty_ = false;
   bool partsDirty_ = false;

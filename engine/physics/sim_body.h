@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "contact_tracker.h"
+#include "engine/math/pose.h"
 #include "engine/physics/force_mode.h"
 #include "mat3.h"
-#include "pose.h"
 #include "shape_desc.h"
 
 class btCollisionObject;

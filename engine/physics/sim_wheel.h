@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "contact_tracker.h"
+#include "engine/math/pose.h"
 #include "engine/physics/wheel_types.h"
-#include "pose.h"
 
 namespace engine::physics {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "contact_tracker.h"
-#include "pose.h"
+#include "engine/math/pose.h"
 #include "ray_query.h"
 #include "sim_body.h"
 #include "sim_wheel.h"

@@ -50,7 +50,7 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
   const physics::SimWheel* w = wheelService_ != nullptr ? wheelService_->WheelOf(*this) : nullptr;
   if (w != nullptr) {
-    const physics::Pose p = w->WorldPose();
+    const Pose p = w->WorldPose();
     position = p.position;
     rotation = p.rotation;
     return;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "pose.h"
+#include "engine/math/pose.h"
 #include "ray_query.h"
 
 namespace engine::physics {

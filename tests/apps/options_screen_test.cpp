@@ -1,5 +1,6 @@
-// The options screen in the game, driven through the UI as a player would: opened over the menu,
-// a volume slider moved (the mixer's parameter follows in decibels), closed; a group's settings
+// The options screen in the game, driven through the UI as a player would: opened from a level's
+// pause screen, a volume slider moved (the mixer's parameter follows in decibels), closed back to
+// the pause screen; opened over the menu, a group's settings
 // changed through their widgets and put back by its restore button; shadows switched off hiding
 // the widgets that need them.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "audio/audio_manager.h"
 #include "core/manager/modular_game_manager.h"
 #include "core/save/save_package_slot.h"
+#include "engine/input/input_system.h"
 #include "engine/render/post_processing.h"
 #include "engine/save/save_package.h"
 #include "engine/ui/ui_driver.h"
@@ -22,6 +24,8 @@
 #include "options/services/volume_options.h"
 #include "runner/game_session.h"
 #include "runtime_fixture.h"
+#include "start_up_notices.h"
+#include "tenlevels/mode/ten_levels_game_mode.h"
 #include "ui/core/ui_manager_new.h"
 
 namespace {
@@ -56,6 +60,24 @@ class OptionsScreenTest : public ::testing::Test {
     ui_->Step();
     ASSERT_TRUE(screen_->IsVisible());
   }
+  // A level played, paused with the pause key, and the pause screen's options button clicked.
+  void OpenFromThePauseScreen() {
+    ASSERT_TRUE(apps_test::CloseStartUpNotices(*ui_).ok());
+    GameManager::ModularGameManager& manager = *session_->manager();
+    manager.SetGameModeEnum(GameManager::EGameMode::TenLevels);
+    auto& mode = *session_->mode();
+    mode.StartInLevel(&mode.MainLevelsSetupList()[0], GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy);
+    ASSERT_TRUE(ui_->frames().RunUntil([&] { return !manager.SceneLoader().IsLoadingScene(); }, 20.0));
+    ui_->Step();
+    session_->input().Press("<Keyboard>/escape");
+    ui_->Step();
+    session_->input().Release("<Keyboard>/escape");
+    ui_->Step();
+    ASSERT_TRUE(manager.PauseManager().IsPaused());
+    const engine::Status clicked = ui_->Click("Level/Pause/OptionsButton");
+    ASSERT_TRUE(clicked.ok()) << clicked.message();
+    ASSERT_TRUE(screen_->IsVisible());
+  }
   void ShowTab(int index) {
     ASSERT_TRUE(ui_->Click(screen_->tabs[static_cast<size_t>(index)].instancedTabSetup->gameObject()).ok());
     ASSERT_EQ(screen_->ShownTab(), index);
@@ -73,7 +95,7 @@ class OptionsScreenTest : public ::testing::Test {
 };
 
 TEST_F(OptionsScreenTest, AVolumeSliderSetsTheMixerInDecibelsAndTheScreenCloses) {
-  Open();
+  OpenFromThePauseScreen();
   EXPECT_EQ(screen_->ShownTab(), 0);  // the first tab's page on the first show
   ShowTab(2);
 
@@ -92,6 +114,8 @@ TEST_F(OptionsScreenTest, AVolumeSliderSetsTheMixerInDecibelsAndTheScreenCloses)
   const engine::Status closed = ui().Click("Options/Root/Panel/Tabs/Close(Clone)");
   ASSERT_TRUE(closed.ok()) << closed.message();
   EXPECT_FALSE(screen_->IsVisible());
+  EXPECT_TRUE(ui().IsVisible("Level/Pause/ResumeButton"));  // back on the pause screen
+  EXPECT_TRUE(session_->manager()->PauseManager().IsPaused());
   // Closing reverts nothing; showing again reads the file and applies it.
   Open();
   EXPECT_EQ(screen_->ShownTab(), 2);

@@ -3,6 +3,7 @@
 // drawn under each option, so nothing else changes between the pictures (kept in the build folder).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/objects.h"
@@ -34,16 +35,16 @@ float RedGreenSpread(const engine::Image& picture) {
   return static_cast<float>(sum / (picture.width * picture.height));
 }
 
-// Mean difference between each pixel's brightness and its 3 x 3 neighbourhood's: what detail
-// finer than a few pixels the picture holds. A picture drawn at a quarter of the window's size
-// and scaled up holds little.
-float FineDetail(const engine::Image& picture) {
+// Mean difference between each pixel's brightness and its 3 x 3 neighbourhood's, from row `top`
+// down: what detail finer than a few pixels the picture holds. A level drawn at a quarter of the
+// window's size and scaled up holds little (the interface over it is drawn at the window's size).
+float FineDetail(const engine::Image& picture, int top) {
   auto brightness = [&](int x, int y) {
     const Color c = picture.Pixel(x, y);
     return c.r + c.g + c.b;
   };
   double sum = 0.0;
-  for (int y = 1; y + 1 < picture.height; ++y) {
+  for (int y = std::max(1, top); y + 1 < picture.height; ++y) {
     for (int x = 1; x + 1 < picture.width; ++x) {
       float around = 0.0f;
       for (int dy = -1; dy <= 1; ++dy) {
@@ -52,7 +53,7 @@ float FineDetail(const engine::Image& picture) {
       sum += static_cast<double>(std::fabs(brightness(x, y) - around / 9.0f));
     }
   }
-  return static_cast<float>(sum / ((picture.width - 2) * (picture.height - 2)));
+  return static_cast<float>(sum / ((picture.width - 2) * (picture.height - 1 - std::max(1, top))));
 }
 
 float MeanDifference(const engine::Image& a, const engine::Image& b) {
@@ -99,7 +100,9 @@ TEST_F(OptionsWindowTest, AColourBlindModeAndALowerRenderScaleChangeThePicture) 
   const engine::Image coarse = Picture("options_render_scale_25.png");
   EXPECT_EQ(coarse.width, kWidth);  // scaled back up to the window
   EXPECT_EQ(renderer_->stats().renderWidth, kWidth / 4);
-  EXPECT_LT(FineDetail(coarse), FineDetail(plain) * 0.6f);
+  // Below the heads-up timer, which is drawn at the window's size.
+  const int belowTimer = kHeight / 6;
+  EXPECT_LT(FineDetail(coarse, belowTimer), FineDetail(plain, belowTimer) * 0.6f);
   EXPECT_GT(MeanDifference(plain, coarse), 0.005f);
 }
 

@@ -1,8 +1,8 @@
 // The program in its window under the X server, checked by rule on its screenshots: the main
-// menu's first picture, a level at 3 s (its environment's sky in the top rows, the chair near the
-// lower centre), the picture after a finish, and a house ad over the level. Plus a person's keys
-// and controller through SDL driving the chair, in process. The screenshots stay in the build
-// folder for people to look at.
+// menu's first picture, a level at 3 s (its environment's sky in the top rows, its haze below the
+// horizon beside the course, the chair near the lower centre), the picture after a finish, and a
+// house ad over the level. Plus a person's keys and controller through SDL driving the chair, in
+// process. The screenshots stay in the build folder for people to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -84,6 +84,9 @@ TEST_F(WindowRunTest, ALevelAtThreeSecondsShowsItsSkyAndTheChair) {
     const float along = Distance(c, horizon) + Distance(c, zenith);
     EXPECT_LT(along, Distance(zenith, horizon) + 0.12f) << "column " << x;
   }
+  // Beside the course, below the horizon, the view sinks into the horizon's haze as far
+  // surfaces sink into the fog, not into a dark ground.
+  for (int x : {10, 630}) EXPECT_LT(Distance(level.Pixel(x, 110), horizon), 0.15f) << "column " << x;
   // The chair's blue near the lower centre of the picture.
   const Json chair = ReadJson(std::filesystem::path(WHEELCHAIR_SOURCE_CONTENT_DIR) / "player/materials/chair.asset.json");
   const Color blue = ColourOf(chair, "_BaseColor");

@@ -1,5 +1,6 @@
-"""Writes the interface's short sound clips and the levels' looping music and ambience (16-bit PCM
-mono WAV, 22050 Hz) with their AudioClip assets into content/audio/ui and content/audio/level.
+"""Writes the interface's short sound clips, the main menu's music and the levels' looping music
+and ambience (16-bit PCM mono WAV, 22050 Hz) with their AudioClip assets into content/audio/ui,
+content/audio/menu and content/audio/level.
 Synthesised like the player's sounds, so every run writes the same bytes:
 python3 tools/audio/generate_ui_sounds.py [content folder]."""
 
@@ -49,6 +50,11 @@ def new_record(t, length):
     return 0.22 * sum(tone(t, start, f, 0.25 if i < 3 else length - start) for i, (start, f) in enumerate(notes))
 
 
+def carousel_snap(t, length):
+    # A short soft tick (E6) as a card settles in the middle.
+    return 0.25 * tone(t, 0.0, 1318.5, length)
+
+
 # The music loop: 4 s at 120 beats a minute, two bars over a bass line; every note ends within
 # the loop, so it repeats without a click.
 BEAT = 0.5
@@ -77,14 +83,38 @@ def ambience(noise):
     return shape
 
 
+# The menu music: a soft open fifth (A3 and E4) held under a slow plucked tune in A major
+# pentatonic, one note every half second. The held tones make whole cycles in the loop and
+# every note has died away before it ends, so the loop has no seam.
+MENU_TUNE = [0, 2, 4, 2, 3, 4, 1, 0, 2, 4, 3, 1, 0, 1, 2, None]
+MENU_NOTES = [440.0, 493.88, 554.37, 659.26, 739.99]  # A4 B4 C#5 E5 F#5
+MENU_DRONE = [(220.0, 0.14), (330.0, 0.14)]  # Hz, amplitude
+NOTE_SECONDS = 0.5
+
+
+def menu_music(t, length):
+    drone = sum(a * math.sin(2 * math.pi * f * t) for f, a in MENU_DRONE)
+    index = int(t / NOTE_SECONDS)
+    note = MENU_TUNE[index % len(MENU_TUNE)]
+    if note is None:
+        return drone
+    u = t - index * NOTE_SECONDS
+    # A plucked string: quick attack, decay, silent at the note's end.
+    pluck = min(1.0, u / 0.01) * math.exp(-6.0 * u) * (1.0 - u / NOTE_SECONDS)
+    f = MENU_NOTES[note]
+    return drone + 0.3 * pluck * (math.sin(2 * math.pi * f * u) + 0.3 * math.sin(4 * math.pi * f * u))
+
+
 # (folder, name, seconds, shape)
 SOUNDS = [
     ("ui", "achievement_unlocked", 0.7, achievement_unlocked),
     ("ui", "level_failed", 0.9, level_failed),
     ("ui", "level_score", 0.6, level_score),
     ("ui", "new_record", 1.0, new_record),
+    ("ui", "carousel_snap", 0.08, carousel_snap),
     ("level", "gameplay_music", 4.0, gameplay_music),
     ("level", "ambience", 4.0, ambience(random.Random("ambience"))),
+    ("menu", "menu_music", len(MENU_TUNE) * NOTE_SECONDS, menu_music),
 ]
 
 

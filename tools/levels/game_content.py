@@ -1,7 +1,7 @@
 """Writes the game's build list, the main menu (the persistent game manager with the ten-levels
 mode, its level list, grading and unlock rules, the ad manager, the audio manager and the
-achievements; the screen manager with its screens, the in-game ones included) and the environment
-assets, around a list of courses."""
+achievements; the screen manager with its screens, the in-game ones included; the main menu's own
+manager with its music) and the environment assets, around a list of courses."""
 
 import json
 import os
@@ -15,6 +15,7 @@ SCREENS_TEMPLATE = "ui/screens.template.json"
 OPTIONS_TEMPLATE = "ui/options.template.json"
 GAME_MIXER = "audio/GameMixer.asset.json"
 ADS_DEPLOYMENT = "ads/deployment.asset.json"
+MENU_MUSIC = "audio/menu/menu_music.asset.json"
 PRESETS = {"Easy": "player/presets/easy.asset.json", "Hard": "player/presets/hard.asset.json"}
 
 # The grades that open the next level, per difficulty: Hard asks for a clean run.
@@ -156,6 +157,7 @@ def main_menu(levels, water_material):
             {"template": OPTIONS_TEMPLATE, "id": "optionsScreen", "name": "Options"},
             in_game_screens.screens(lobby="lobby"),
         ] + menu_content.menu_objects()},
+        menu_content.main_menu_manager(MENU_MUSIC),
     ]}
 
 

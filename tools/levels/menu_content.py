@@ -320,7 +320,8 @@ def game_modes_screen():
             "outlineColor": YELLOW, "useScrollSnap": True, "elementPrefab": {"id": "card.template"},
             "rootContent": {"id": "modes.content"}, "scrollSnap": {"id": "modes.snap"},
             "indexTmp": {"id": "modes.index"}, "titleTmp": {"id": "modes.title"},
-            "descriptionTmp": {"id": "modes.description"}, "toGameModeButton": {"id": "modes.enter"}}}),
+            "descriptionTmp": {"id": "modes.description"}, "toGameModeButton": {"id": "modes.enter"},
+            "gmChangedClip": {"clip": {"path": "audio/ui/carousel_snap.asset.json"}, "volume": 0.5}}}),
         templates(game_mode_card_template()),
     ]
     fields = {"backButton": {"id": "modes.back"}, "selectionManagerUI": {"id": "modes.carousel"}}
@@ -528,13 +529,19 @@ def screen_manager_fields():
             "gm_DataManager": {"dataList": game_mode_cards()}}
 
 
+def main_menu_manager(music):
+    """The main menu's own manager, on an object of the menu scene that is not kept across loads:
+    every load of the menu starts it again, and it plays the menu music (`music`, a clip asset's
+    path). The screen manager reads its start screen at start-up."""
+    return node("MainMenuManager", {"type": "MainMenuManagerUI", "id": "mainMenuManager", "fields": {
+        "startScreenUI": {"id": "start"}, "gameModeSelectionUI": {"id": "gameModes"},
+        "uiManager": {"id": "screenManager"}, "mainMenuMusic": {"clip": {"path": music}, "volume": 0.6}}})
+
+
 def menu_objects():
     """The objects under the screen manager's object, after its screens template and the in-game
     screens (whose object holds the ten-levels mode's UI manager, the lobby its start screen)."""
     return [
-        node("MainMenuManager", {"type": "MainMenuManagerUI", "id": "mainMenuManager", "fields": {
-            "startScreenUI": {"id": "start"}, "gameModeSelectionUI": {"id": "gameModes"},
-            "uiManager": {"id": "screenManager"}}}),
         canvas("MainMenu", 10, children=[start_screen(), game_modes_screen(), lobby_screen(), language_screen()]),
         notices_canvas(),
         safety_canvas(),

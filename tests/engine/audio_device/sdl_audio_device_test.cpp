@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -14,22 +12,11 @@
 #include "engine/audio_device/sdl_audio_device.h"
 #include "engine/core.h"
 #include "runtime_fixture.h"
+#include "sound_file.h"
 
 namespace {
 
-// How much of `hertz` the block holds (Goertzel), as an amplitude.
-float ToneLevel(const std::vector<float>& left, size_t from, size_t count, float hertz, int rate) {
-  const double w = 2.0 * M_PI * static_cast<double>(hertz) / rate;
-  const double k = 2.0 * std::cos(w);
-  double s1 = 0.0, s2 = 0.0;
-  for (size_t i = from; i < from + count && i < left.size(); ++i) {
-    const double s = static_cast<double>(left[i]) + k * s1 - s2;
-    s2 = s1;
-    s1 = s;
-  }
-  const double power = s1 * s1 + s2 * s2 - k * s1 * s2;
-  return static_cast<float>(2.0 * std::sqrt(std::max(0.0, power)) / static_cast<double>(count));
-}
+using testing_support::ToneLevel;
 
 class SdlAudioDeviceTest : public testing_support::RuntimeTest {};
 
@@ -68,11 +55,7 @@ TEST_F(SdlAudioDeviceTest, TheDeviceWritesTheMixAtItsOwnPace) {
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
 
-  std::ifstream raw(file, std::ios::binary);
-  std::vector<float> interleaved(std::filesystem::file_size(file) / sizeof(float));
-  raw.read(reinterpret_cast<char*>(interleaved.data()), static_cast<std::streamsize>(interleaved.size() * sizeof(float)));
-  std::vector<float> left;
-  for (size_t i = 0; i < interleaved.size(); i += static_cast<size_t>(channels)) left.push_back(interleaved[i]);
+  const std::vector<float> left = testing_support::ReadMixChannel(file, channels);
   ASSERT_GT(left.size(), static_cast<size_t>(rate));  // over a second was played
 
   const size_t window = static_cast<size_t>(rate / 20);  // 50 ms

@@ -7,6 +7,7 @@
 
 #include "engine/camera/camera_rig.h"
 #include "engine/core.h"
+#include "engine/core/drawn_poses.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -158,6 +159,42 @@ TEST_F(CameraRigTest, ANewLiveCameraBlendsFromWhereTheCameraWas) {
   EXPECT_FALSE(driver->IsBlending());
   ExpectNear(camera->transform().position(), {10, 0, 0});
   EXPECT_EQ(camera->fieldOfView, 80.0f);
+}
+
+// Draws one transform (and what hangs under it) half a metre further along +X than it is.
+class AheadSource : public engine::DrawnPoseSource {
+ public:
+  const engine::Transform* ahead = nullptr;
+  std::optional<engine::Pose> DrawnMove(const engine::Transform& t) const override {
+    if (&t != ahead) return std::nullopt;
+    return engine::Pose{{0.5f, 0, 0}, engine::Quaternion::identity()};
+  }
+};
+
+TEST_F(CameraRigTest, ThePictureFollowsTheTargetWhereItIsDrawnAndGameCodeSeesWhereItIs) {
+  AheadSource source;
+  source.ahead = target;
+  engine::DrawnPoses::Current().SetSource(&source);
+  engine::VirtualCamera& follow = FollowCamera("Follow", 10, 4.0f);
+  follow.GetComponent<engine::ThirdPersonFollow>()->damping = {0.5f, 0.5f, 1.0f};
+  auto& mover = target->gameObject().AddComponent<LateMover>();
+  mover.step = {0.2f, 0, 0.3f};
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    // The damped shot keeps its offset from the game's camera: the target's drawn lead.
+    const engine::Pose shot = camera->DrawnPose();
+    ExpectNear(shot.position - camera->transform().position(), {0.5f, 0, 0});
+    EXPECT_EQ(shot.rotation, camera->transform().rotation());
+  }
+  // A still camera riding on the drawn target is drawn moved with it; one a script moved after
+  // the rig, where the script put it.
+  engine::VirtualCamera& still = StillCamera("Rider", 20, {0, 0, 0});
+  still.transform().SetParent(target, false);
+  Step();
+  ExpectNear(camera->DrawnPose().position, still.transform().position() + Vector3{0.5f, 0, 0});
+  camera->transform().SetPosition({9, 9, 9});
+  ExpectNear(camera->DrawnPose().position, {9, 9, 9});
+  engine::DrawnPoses::Current().SetSource(nullptr);
 }
 
 TEST_F(CameraRigTest, AManualDriverMovesOnlyWhenAsked) {

@@ -10,6 +10,7 @@
 
 namespace physics_test {
 
+using engine::Pose;
 using engine::Quaternion;
 using engine::Vector3;
 using namespace engine::physics;

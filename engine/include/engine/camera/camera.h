@@ -1,8 +1,11 @@
 #pragma once
 // Camera: the rendering camera. What it sees is its object's pose (it looks along its forward
 // axis, +Z) and the lens below; a renderer draws from this state, and the camera rig writes it.
+// The picture itself is taken from the drawn pose, which follows what is drawn between physics
+// steps (see engine/core/drawn_poses.h).
 #include "engine/core/component.h"
 #include "engine/core/type_builder_fwd.h"
+#include "engine/math/pose.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -30,7 +33,18 @@ class Camera final : public Behaviour {
   // The point lies inside the view frustum (between the clip planes, inside the picture).
   bool IsInView(Vector3 worldPoint) const;
 
+  // Where the picture is taken from: the camera rig's drawn shot while the camera stays where
+  // the rig put it, else its object's drawn pose.
+  Pose DrawnPose() const;
+  // The rig, right after it placed the camera: the shot it drew for this placement.
+  void SetDrawnShot(const Pose& drawn);
+
   static void Reflect(TypeBuilder<Camera>& t);
+
+ private:
+  bool hasShot_ = false;
+  Pose shotPlacedAt_;  // the camera's world pose when the rig drew the shot
+  Pose shot_;
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //
 // The first frame that places the camera cuts (no damping, no blend), also with a frame time of
 // 0; damping acts from the second. A change of live camera blends from where the camera was to
-// the new one. Once placed, a frame time of 0 (the game paused) moves nothing.
+// the new one. Once placed, a frame time of 0 (the game paused) moves nothing. Each update also
+// hands the camera its drawn shot, blended the same way.
 #include "engine/camera/camera_state.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -52,13 +53,14 @@ class CameraRigDriver final : public Behaviour {
   static void Reflect(TypeBuilder<CameraRigDriver>& t);
 
  private:
-  void Apply(Camera& camera, const CameraState& state);
+  void Apply(Camera& camera, const CameraState& state, const CameraState& drawn);
 
   Ref<VirtualCamera> active_;
   bool placed_ = false;
   bool reportedNoCamera_ = false;
   bool blending_ = false;
   CameraState blendFrom_;
+  CameraState blendFromDrawn_;
   CameraBlend blend_;
   float blendElapsed_ = 0.0f;
 };

@@ -7,6 +7,10 @@
 // Damping is per axis of the target's frame (x right, y up, z forward), in seconds: the time the
 // tracked point needs to cover 99 % of a step of the target; 0 follows at once. A frame time of
 // 0 moves nothing; a cut lands on the target at once.
+//
+// The drawn camera follows the target where it is drawn (between physics steps, when it rides on
+// an interpolated body) with damping of its own, so the picture does not jitter; the orbit, the
+// target's rotation, is the one game code gave it this frame.
 #include "engine/core/component.h"
 #include "engine/core/type_builder_fwd.h"
 #include "engine/math/quaternion.h"
@@ -26,6 +30,8 @@ class ThirdPersonFollow final : public Behaviour {
 
   // The camera's pose for this frame, following `target`.
   void PlaceCamera(const Transform& target, float deltaTime, bool cut, Vector3& position, Quaternion& rotation);
+  // The same for the drawn camera (it changes nothing game code reads).
+  void PlaceDrawnCamera(const Transform& target, float deltaTime, bool cut, Vector3& position, Quaternion& rotation);
 
   // Share of the remaining distance covered in `deltaTime` with damping time `seconds`.
   static float DampingShare(float seconds, float deltaTime);
@@ -33,8 +39,14 @@ class ThirdPersonFollow final : public Behaviour {
   static void Reflect(TypeBuilder<ThirdPersonFollow>& t);
 
  private:
-  Vector3 tracked_;  // the damped target position
-  bool hasTracked_ = false;
+  struct Track {
+    Vector3 point;  // the damped target position
+    bool placed = false;
+  };
+  Vector3 Place(Vector3 goal, Quaternion orbit, float deltaTime, bool cut, Track& track) const;
+
+  Track tracked_;
+  Track drawnTracked_;
 };
 
 }  // namespace engine

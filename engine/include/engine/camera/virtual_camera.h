@@ -5,6 +5,8 @@
 //
 // Its pose each frame: placed by a ThirdPersonFollow body on the same object when it has one and
 // a follow target, else its own object's pose; then, with a look-at target, turned to face it.
+// Beside it, the drawn shot: the same placement from where things are drawn (bodies between
+// physics steps), which the renderer takes the picture from.
 #include <cstdint>
 
 #include "engine/camera/camera_state.h"
@@ -25,6 +27,8 @@ class VirtualCamera final : public Behaviour {
 
   // The pose and lens of its last update; before the first one, its object's pose.
   CameraState state() const;
+  // The drawn shot of its last update; before the first one, its object's drawn pose.
+  CameraState drawnState() const;
   // The live camera of a rig driver this frame.
   bool IsLive() const;
   // Increases with every enable; the larger wins a priority tie.
@@ -41,6 +45,7 @@ class VirtualCamera final : public Behaviour {
 
  private:
   CameraState state_;
+  CameraState drawnState_;
   bool updated_ = false;
   std::uint64_t activationSerial_ = 0;
 };
