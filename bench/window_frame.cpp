@@ -9,7 +9,10 @@
 #include <chrono>
 
 #include "engine/core/static_reset.h"
+#include "engine/graphics/frame_renderer.h"
+#include "core/manager/modular_game_manager.h"
 #include "game_types.h"
+#include "player/root/player_ref_ten_levels.h"
 #include "runner/game_session.h"
 #include "runner/play_runner.h"
 #include "runtime_fixture.h"
@@ -48,8 +51,17 @@ void Frames(benchmark::State& state, bool level) {
   play.level = kBusiestLevel;
   wheelchair::PlayRunner runner(session, play, nullptr);
   if (level) {
+    // The runner clicks its way through the menus into the level; then a second of driving.
     runner.Start();
-    for (int i = 0; i < 180; ++i) runner.Step();  // loaded and driving
+    const auto inLevel = [&session] {
+      return PlayerRefTenLevels::instance.get() != nullptr && !session.manager()->SceneLoader().IsLoadingScene();
+    };
+    for (int i = 0; i < 60 * 30 && !inLevel(); ++i) runner.Step();
+    if (!inLevel()) {
+      state.SkipWithError("the runner did not reach the level");
+      return;
+    }
+    for (int i = 0; i < 60; ++i) runner.Step();
   }
   using Clock = std::chrono::steady_clock;
   double gameSeconds = 0.0;
@@ -73,6 +85,10 @@ void Frames(benchmark::State& state, bool level) {
   state.counters["game_ms"] = gameSeconds / n * 1000.0;
   state.counters["render_ms"] = renderSeconds / n * 1000.0;
   state.counters["fps"] = n / (gameSeconds + renderSeconds);
+  const engine::graphics::RenderStats drawn = window.value()->LastFrameStats();
+  state.counters["draws"] = drawn.drawCalls;
+  state.counters["objects"] = drawn.sceneObjects;
+  state.counters["ui_elements"] = drawn.uiElements;
   runner.Finish();
 }
 

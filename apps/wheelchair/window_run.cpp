@@ -126,6 +126,10 @@ bool WindowRun::Present(std::FILE* out) {
   return keepGoing;
 }
 
+engine::graphics::RenderStats WindowRun::LastFrameStats() const {
+  return renderer_ ? renderer_->stats() : engine::graphics::RenderStats{};
+}
+
 void WindowRun::DrawForBench() {
   renderer_->Render(session_.runtime(), window_->drawableWidth(), window_->drawableHeight());
   window_->Present();

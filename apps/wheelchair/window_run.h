@@ -15,6 +15,7 @@ class Window;
 }
 namespace engine::graphics {
 class FrameRenderer;
+struct RenderStats;
 }
 
 namespace wheelchair {
@@ -59,6 +60,8 @@ class WindowRun {
   bool HasScreens() const;
   // Draws the frame without showing it or taking screenshots (the benchmarks time it).
   void DrawForBench();
+  // What the last drawn frame held (draw calls, objects, interface elements).
+  engine::graphics::RenderStats LastFrameStats() const;
   // Moves the window's events onto the game; false once the window closed or the game asked
   // to quit.
   bool Pump();
