@@ -49,6 +49,7 @@ class Parser {
         {"--check-content", [this] { out_.checkContent = true; }},
         {"--headless", [this] { out_.headless = true; }},
         {"--challenge", [this] { out_.challenge = true; }},
+        {"--legacy", [this] { out_.legacy = true; }},
         {"--autopilot", [this] { autopilot_ = true; }},
         {"--fullscreen", [this] { out_.fullscreen = true; }},
         {"--exit-after-screenshot", [this] { out_.exitAfterScreenshot = true; }},
@@ -191,6 +192,8 @@ class Parser {
   void CheckCombination() {
     if (out_.level && out_.challenge) {
       Fail("--level and --challenge cannot be used together");
+    } else if (out_.legacy && out_.level) {
+      Fail("--level does not go with --legacy: the legacy flow plays its levels from the first");
     } else if (autopilot_ && !out_.inputFile.empty()) {
       Fail("--autopilot and --input cannot be used together");
     } else if (out_.screenshotFile.empty() && (atGiven_ || out_.exitAfterScreenshot)) {
@@ -227,6 +230,9 @@ const char* UsageText() {
          "  --level N            play level N (0-based position in the level list), then stop\n"
          "  --challenge          play from level 0 on, each finish loading the next level\n"
          "  --difficulty D       Easy (default) or Hard\n"
+         "  --legacy             the older generation of the game: its own main menu (pressed\n"
+         "                       through by the runner headless) and its ten-levels mode on the\n"
+         "                       same levels, from the first to the last\n"
          "Who drives:\n"
          "  --autopilot          the level's authored path, through the player's controls (the\n"
          "                       default headless; in the window the person drives unless asked)\n"

@@ -41,6 +41,8 @@ struct Arguments {
   // Neither given: the challenge.
   std::optional<int> level;
   bool challenge = false;
+  // --legacy: the legacy game flow, from its own main menu.
+  bool legacy = false;
   GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty = GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy;
 
   // --autopilot, or --input FILE for a replay; neither given: the autopilot headless, the

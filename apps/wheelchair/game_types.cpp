@@ -8,6 +8,7 @@
 #include "core/register_types.h"
 #include "engine/display/display.h"
 #include "engine/render/render.h"
+#include "legacy/register_types.h"
 #include "levelobjects/register_types.h"
 #include "options/register_types.h"
 #include "player/register_types.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   engine::RegisterDisplayTypes();
   NewUIManager::RegisterTypes();
   Achievements::RegisterTypes();
+  OldGameManager::RegisterTypes();
   // The autopilot's path in the level scenes: tooling of this app, not a game subsystem.
   RegisterAutopilotTypes();
 }

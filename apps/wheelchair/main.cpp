@@ -16,6 +16,7 @@
 #include "game_types.h"
 #include "runner/game_session.h"
 #include "runner/input_replay.h"
+#include "runner/legacy_runner.h"
 #include "runner/play_runner.h"
 #include "window_run.h"
 #include "engine/core/log.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     settings.ads = wheelchair::AdsModeFor(args, windowed);
     // A house ad closes itself when no one is at the controls to press its close button.
     settings.adsCloseThemselves = !windowed || plan.driver != wheelchair::Driver::Person;
+    settings.legacy = args.legacy;
     wheelchair::GameSession session(settings);
     std::unique_ptr<wheelchair::WindowRun> window;
     if (windowed) {
@@ -162,18 +164,25 @@ int main(int argc, char** argv) {
     }
     // The person starts at the game's own main menu when it has screens; until then the runner
     // stands in for them and the person drives.
-    if (window && plan.driver == wheelchair::Driver::Person && window->HasScreens()) {
+    if (window && plan.driver == wheelchair::Driver::Person && (args.legacy || window->HasScreens())) {
       const wheelchair::PlayResult result = window->RunMenus(stdout);
       std::puts(wheelchair::ExitLine(result).c_str());
       return result.exitCode;
     }
-    wheelchair::PlayRunner runner(session, std::move(plan), stdout);
+    const float frameSeconds = plan.frameSeconds;
+    std::unique_ptr<wheelchair::SessionRunner> driven;
+    if (args.legacy) {
+      driven = std::make_unique<wheelchair::LegacyRunner>(session, std::move(plan), stdout);
+    } else {
+      driven = std::make_unique<wheelchair::PlayRunner>(session, std::move(plan), stdout);
+    }
+    wheelchair::SessionRunner& runner = *driven;
     wheelchair::PlayResult result;
     if (window) {
       result = window->Run(runner, stdout);
     } else if (runner.Start()) {
       if (sayHeadless) std::fputs("wheelchair: no display found, running headless\n", stderr);
-      while (runner.Step()) {
+      while (runner.Step(frameSeconds)) {
       }
       result = runner.Finish();
     } else {

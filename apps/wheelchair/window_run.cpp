@@ -166,7 +166,7 @@ PlayResult WindowRun::RunMenus(std::FILE* out) {
   return result;
 }
 
-PlayResult WindowRun::Run(PlayRunner& runner, std::FILE* out) {
+PlayResult WindowRun::Run(SessionRunner& runner, std::FILE* out) {
   std::string reason;
   if (runner.Start()) {
     for (;;) {

@@ -8,7 +8,7 @@
 
 #include "arguments.h"
 #include "engine/core/result.h"
-#include "runner/play_runner.h"
+#include "runner/session_runner.h"
 
 namespace engine::window {
 class Window;
@@ -51,7 +51,7 @@ class WindowRun {
   bool Begin(std::string& error);
   // Plays frames through the runner until its run is over, the window closes or the screenshot
   // ends the run. `out` receives the screenshot's JSON line.
-  PlayResult Run(PlayRunner& runner, std::FILE* out);
+  PlayResult Run(SessionRunner& runner, std::FILE* out);
   // Plays the game from its main menu, where the person uses the game's own screens, until the
   // window closes, the game quits or the screenshot ends the run.
   PlayResult RunMenus(std::FILE* out);

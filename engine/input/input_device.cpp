@@ -13,30 +13,43 @@ InputDevice::InputDevice(InputSystem& system, DeviceKind kind, std::string name,
       id_(id),
       layout_(&DeviceLayout::For(kind)),
       state_(static_cast<std::size_t>(layout_->slotCount()), 0.0f),
-      pending_(state_) {}
+      pending_(state_),
+      previous_(state_) {}
 
-float InputDevice::ReadFloat(int control) const {
+float InputDevice::ReadFloatFrom(const std::vector<float>& slots, int control) const {
   const ControlDef& c = layout_->control(control);
+  const auto slot = [&slots](int index) { return slots[static_cast<std::size_t>(index)]; };
   switch (c.read) {
-    case ControlDef::Read::Slot: return ReadSlot(c.a);
-    case ControlDef::Read::HalfAxis: return std::max(0.0f, c.sign * ReadSlot(c.a));
-    case ControlDef::Read::MaxOf: return std::max(ReadSlot(c.a), ReadSlot(c.b));
-    case ControlDef::Read::Difference: return ReadSlot(c.a) - ReadSlot(c.b);
-    case ControlDef::Read::Vector2: return ReadVector2(control).magnitude();
+    case ControlDef::Read::Slot: return slot(c.a);
+    case ControlDef::Read::HalfAxis: return std::max(0.0f, c.sign * slot(c.a));
+    case ControlDef::Read::MaxOf: return std::max(slot(c.a), slot(c.b));
+    case ControlDef::Read::Difference: return slot(c.a) - slot(c.b);
+    case ControlDef::Read::Vector2: return ReadVector2From(slots, control).magnitude();
   }
   return 0.0f;
 }
 
-Vector2 InputDevice::ReadVector2(int control) const {
+Vector2 InputDevice::ReadVector2From(const std::vector<float>& slots, int control) const {
   const ControlDef& c = layout_->control(control);
-  if (c.read == ControlDef::Read::Vector2) return {ReadFloat(c.a), ReadFloat(c.b)};
-  return {ReadFloat(control), 0.0f};
+  if (c.read == ControlDef::Read::Vector2) return {ReadFloatFrom(slots, c.a), ReadFloatFrom(slots, c.b)};
+  return {ReadFloatFrom(slots, control), 0.0f};
 }
 
-float InputDevice::Magnitude(int control) const {
+float InputDevice::MagnitudeFrom(const std::vector<float>& slots, int control) const {
   const ControlDef& c = layout_->control(control);
-  if (c.read == ControlDef::Read::Vector2) return ReadVector2(control).magnitude();
-  return Mathf::Abs(ReadFloat(control));
+  if (c.read == ControlDef::Read::Vector2) return ReadVector2From(slots, control).magnitude();
+  return Mathf::Abs(ReadFloatFrom(slots, control));
+}
+
+float InputDevice::ReadFloat(int control) const { return ReadFloatFrom(state_, control); }
+
+Vector2 InputDevice::ReadVector2(int control) const { return ReadVector2From(state_, control); }
+
+float InputDevice::Magnitude(int control) const { return MagnitudeFrom(state_, control); }
+
+bool InputDevice::WasPressedThisFrame(std::string_view path, float pressPoint) const {
+  const int control = layout_->FindControl(path);
+  return control >= 0 && MagnitudeFrom(state_, control) >= pressPoint && MagnitudeFrom(previous_, control) < pressPoint;
 }
 
 float InputDevice::ReadFloat(std::string_view path) const {

@@ -112,6 +112,7 @@ void InputSystem::QueueSlot(InputDevice& device, int slot, float value) {
 
 void InputSystem::Update() {
   ++updateCount_;
+  for (InputDevice* device : deviceViews_) device->KeepPreviousSample();
   // Writes queued from inside a listener below belong to the next frame. The two queues trade
   // places, so neither gives its storage up.
   std::vector<QueuedWrite>& writes = applying_;

@@ -9,7 +9,7 @@
 namespace engine::save {
 namespace {
 
-constexpr std::array<std::pair<ValueType, const char*>, 7> kTypeNames{{
+constexpr std::array<std::pair<ValueType, const char*>, 8> kTypeNames{{
     {ValueType::Bool, "bool"},
     {ValueType::Int, "int"},
     {ValueType::Float, "float"},
@@ -17,7 +17,10 @@ constexpr std::array<std::pair<ValueType, const char*>, 7> kTypeNames{{
     {ValueType::Enum, "enum"},
     {ValueType::IntList, "intList"},
     {ValueType::Record, "record"},
+    {ValueType::RecordList, "recordList"},
 }};
+
+bool NamesRecords(ValueType type) { return type == ValueType::Record || type == ValueType::RecordList; }
 
 bool IsInt32(const Json& json) {
   if (json.is_number_unsigned()) {
@@ -122,19 +125,26 @@ std::optional<std::string> CheckStoredValue(const StoredValue& value) {
       if (!v.is_object()) return std::string("a record value must be an object");
       if (value.recordType.empty()) return std::string("a record value must name its record type");
       return std::nullopt;
+    case ValueType::RecordList:
+      if (!v.is_array()) return std::string("a recordList value must be an array");
+      for (const Json& element : v) {
+        if (!element.is_object()) return std::string("every recordList element must be an object");
+      }
+      if (value.recordType.empty()) return std::string("a recordList value must name its record type");
+      return std::nullopt;
   }
   return std::string("unknown value type");
 }
 
 std::string DescribeType(ValueType type, std::string_view recordType) {
   std::string text = ValueTypeName(type);
-  if (type == ValueType::Record && !recordType.empty()) text += " " + std::string(recordType);
+  if (NamesRecords(type) && !recordType.empty()) text += " " + std::string(recordType);
   return text;
 }
 
 Json EntryFromValue(const StoredValue& value) {
   Json entry{{"type", ValueTypeName(value.type)}, {"value", value.value.get()}};
-  if (value.type == ValueType::Record) entry["record"] = value.recordType;
+  if (NamesRecords(value.type)) entry["record"] = value.recordType;
   return entry;
 }
 
@@ -147,7 +157,7 @@ std::optional<std::string> ValueFromEntry(const Json& entry, StoredValue& out) {
   const auto valueIt = entry.find("value");
   if (valueIt == entry.end()) return std::string("the entry has no value");
   StoredValue read{*type, *valueIt, {}};
-  if (*type == ValueType::Record) {
+  if (NamesRecords(*type)) {
     const auto recordIt = entry.find("record");
     if (recordIt == entry.end() || !recordIt->is_string()) return std::string("the record entry has no record type");
     read.recordType = recordIt->get<std::string>();

@@ -129,5 +129,10 @@ Status DecodeRecord(const TypeInfo& type, void* record, const Json& json) {
   return engine::detail::ReadFields(type, record, json, ctx);
 }
 
+void MakeRecordArray(Json& out, size_t size) { out = Json::array_t(size, Json::object()); }
+Json& RecordArrayElement(Json& array, size_t index) { return array[index]; }
+const Json& RecordArrayElement(const Json& array, size_t index) { return array[index]; }
+size_t RecordArraySize(const Json& array) { return array.size(); }
+
 }  // namespace detail
 }  // namespace engine::save

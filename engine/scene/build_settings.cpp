@@ -18,8 +18,7 @@ std::string SceneFileName(std::string_view path) {
   return std::string(path);
 }
 
-Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot) {
-  const std::string file = kBuildSettingsFile;
+Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot, const std::string& file) {
   const auto fault = [](std::string where, std::string message) {
     return Result<BuildSettings>::Fail(where.empty() ? std::move(message) : where + ": " + message);
   };

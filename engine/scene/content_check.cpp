@@ -67,7 +67,11 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder,
     if (path == kBuildSettingsFile) continue;
     std::optional<ContentError> error;
     bool known = true;
-    if (content::EndsWith(path, content::kSceneSuffix)) {
+    if (content::EndsWith(path, kBuildListSuffix)) {
+      if (Result<BuildSettings> other = ReadBuildSettings(folder, path); !other) {
+        error = ContentError{path, {}, {}, {}, other.message()};
+      }
+    } else if (content::EndsWith(path, content::kSceneSuffix)) {
       error = CheckScene(runtime, library, path);
     } else if (content::EndsWith(path, content::kTemplateSuffix)) {
       if (!library.LoadTemplate(path)) error = library.lastFault();

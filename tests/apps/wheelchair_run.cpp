@@ -42,6 +42,15 @@ Json StripLevelSetup() {
   return {{"SceneID", 1}, {"difficultyScores", entries}};
 }
 
+// The strip as the legacy flow's only level: A up to 10 s, then a letter lower every 2 s.
+Json LegacyStripLevel() {
+  return {{"SceneID", 1},
+          {"scoreCalcule",
+           {{"scoreA", Row("A", "score100", 10)}, {"scoreB", Row("B", "score95", 12)},
+            {"scoreC", Row("C", "score90", 14)}, {"scoreD", Row("D", "score85", 16)},
+            {"scoreE", Row("E", "score80", 18)}, {"scoreF", Row("F", "score75", 20)}, {"zeroScoreTime", 30}}}};
+}
+
 Json Slab(const char* name, double z, double length) {
   return {{"name", name},
           {"position", {0, -0.25, z}},
@@ -146,6 +155,25 @@ void WriteStripContent(const std::filesystem::path& folder) {
   }
   ASSERT_TRUE(found) << "the main menu holds no TenLevelsGameMode";
   WriteJson(folder / "scenes" / "main_menu.scene.json", menu);
+
+  WriteJson(folder / "legacy.build.json",
+            {{"kind", "build"},
+             {"scenes",
+              {{{"name", "LegacyMainMenu"}, {"path", "scenes/legacy_main_menu.scene.json"}},
+               {{"name", "Strip"}, {"path", "scenes/strip.scene.json"}}}}});
+  Json legacy = Json::parse(ReadText(source / "scenes" / "legacy_main_menu.scene.json"));
+  found = false;
+  for (Json& object : legacy["objects"]) {
+    for (Json& component : object["components"]) {
+      if (component["type"] == "GameManagerOld") {
+        component["fields"]["gm_TenLevelsGameMode"]["_LevelsDataManager"]["levelsDataList"] =
+            Json::array({LegacyStripLevel()});
+        found = true;
+      }
+    }
+  }
+  ASSERT_TRUE(found) << "the legacy main menu holds no GameManagerOld";
+  WriteJson(folder / "scenes" / "legacy_main_menu.scene.json", legacy);
   WriteJson(folder / "scenes" / "strip.scene.json", StripScene());
 }
 

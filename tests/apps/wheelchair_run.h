@@ -39,6 +39,8 @@ std::string ReadText(const std::filesystem::path& file);
 // the grade limits below. Holding W from the start crosses the finish in a little over 8 s
 // (grade S, 110 points); a run that lets go for two seconds takes over 10 s (grade A).
 //   rows S 8.5 s, A 10 s, B 12 s, C 14 s, D 16 s, E 18 s, F 20 s; 0 points at 30 s.
+// The legacy flow's build (legacy.build.json) has the same strip as its one level, graded
+//   A 10 s, B 12 s, C 14 s, D 16 s, E 18 s, F 20 s; 0 points at 30 s.
 void WriteStripContent(const std::filesystem::path& folder);
 
 }  // namespace apps_test

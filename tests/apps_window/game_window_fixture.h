@@ -1,8 +1,10 @@
 #pragma once
 // The game in a hidden window, in process: a session on a fresh data folder started at its main
-// menu, the renderer drawing it, and the pictures it takes kept in the build folder.
+// menu (or the legacy flow's), the renderer drawing it, the pictures it takes kept in the build
+// folder, and rules to read them by.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,12 +25,35 @@ namespace window_test {
 inline constexpr int kWidth = 640;
 inline constexpr int kHeight = 360;
 
+inline float Distance(engine::Color a, engine::Color b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// The pixels of `picture` within `tolerance` of `colour` (an sRGB colour as content writes it).
+inline int PixelsNear(const engine::Image& picture, engine::Color colour, float tolerance) {
+  int n = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) n += Distance(picture.Pixel(x, y), colour) < tolerance ? 1 : 0;
+  }
+  return n;
+}
+
+inline engine::Color Hex(unsigned rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
 class GameWindowTest : public ::testing::Test {
  protected:
+  GameWindowTest() = default;
+  // The legacy flow from its own main menu.
+  explicit GameWindowTest(bool legacy) : legacy_(legacy) {}
+
   void SetUp() override {
     wheelchair::RegisterGameTypes();
-    session_ = std::make_unique<wheelchair::GameSession>(
-        wheelchair::SessionSettings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0});
+    wheelchair::SessionSettings settings{WHEELCHAIR_SOURCE_CONTENT_DIR, data_.path(), 0};
+    settings.legacy = legacy_;
+    session_ = std::make_unique<wheelchair::GameSession>(settings);
     engine::window::WindowOptions options;
     options.width = width_;
     options.height = height_;
@@ -70,6 +95,7 @@ class GameWindowTest : public ::testing::Test {
     return picture;
   }
 
+  bool legacy_ = false;
   // The window's size; a fixture may set another before SetUp.
   int width_ = kWidth;
   int height_ = kHeight;

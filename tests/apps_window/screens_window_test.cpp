@@ -3,7 +3,6 @@
 // checked by rule on their pictures (which stay in the build folder).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,24 +19,11 @@ namespace {
 
 using engine::Color;
 
+using window_test::Distance;
+using window_test::Hex;
 using window_test::kHeight;
 using window_test::kWidth;
-
-float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
-
-// The pixels of `picture` within `tolerance` of `colour` (an sRGB colour as content writes it).
-int PixelsNear(const engine::Image& picture, Color colour, float tolerance) {
-  int n = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) n += Distance(picture.Pixel(x, y), colour) < tolerance ? 1 : 0;
-  }
-  return n;
-}
-
-Color Hex(unsigned rgb) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
+using window_test::PixelsNear;
 
 using ScreensWindowTest = window_test::GameWindowTest;
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Generates the game's ten level scenes, their environments, the main menu (with the in-game
-screens every level shares) and the build list.
+screens every level shares), the legacy flow's menu, and both generations' build lists.
 
     python3 tools/levels/generate_levels.py [--content DIR]
 
@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import achievements_content  # noqa: E402
 import game_content  # noqa: E402
 import in_game_screens  # noqa: E402
+import legacy_content  # noqa: E402
 import menu_content  # noqa: E402
 import object_pieces  # noqa: E402
 from object_pieces import ObjectCourse as Course  # noqa: E402
@@ -466,6 +467,8 @@ def main():
     game_content.write_json(os.path.join(args.content, in_game_screens.GRADE_CELL_TEMPLATE), in_game_screens.grade_cell())
     menu_content.write(args.content, game_content.write_json)
     game_content.write_json(os.path.join(args.content, "build.json"), game_content.build_list(level_paths))
+    # The legacy flow plays the same levels from its own menu and build list.
+    legacy_content.write(args.content, level_paths, [easy for easy, _ in REFERENCE_SECONDS], WATER_MATERIAL)
 
 
 if __name__ == "__main__":

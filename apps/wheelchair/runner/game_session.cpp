@@ -16,6 +16,8 @@
 #include "engine/scene/build_settings.h"
 #include "input/InputContent.h"
 #include "input/InputGetKeys.h"
+#include "legacy/manager/game_manager_old.h"
+#include "legacy/screens/ui_manager_old.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
 
 namespace wheelchair {
@@ -24,6 +26,8 @@ namespace {
 
 // The main menu's build index: the scene that holds the persistent game manager.
 constexpr int kMainMenuScene = 0;
+// The legacy flow's build list: its main menu first, then the levels in play order.
+constexpr const char* kLegacyBuildList = "legacy.build.json";
 constexpr const char* kQualityLevels = "render/quality.asset.json";
 // The offline house ads, when the run has them.
 constexpr const char* kHouseAds = "ads/house_ads.asset.json";
@@ -64,6 +68,11 @@ engine::input::InputSystem& GameSession::input() { return engine::input::InputOf
 std::optional<std::string> GameSession::Start() {
   engine::SceneService& scenes = runtime_->Service<engine::SceneService>();
   if (engine::Status used = scenes.UseContent(settings_.contentFolder); !used) return used.message();
+  if (settings_.legacy) {
+    engine::Result<engine::BuildSettings> legacy = engine::ReadBuildSettings(settings_.contentFolder, kLegacyBuildList);
+    if (!legacy) return std::string(kLegacyBuildList) + ": " + legacy.message();
+    scenes.UseBuildSettings(std::move(legacy).value());
+  }
   if (scenes.sceneCountInBuildSettings() < 2) {
     return std::string(engine::kBuildSettingsFile) + ": the build lists " +
            std::to_string(scenes.sceneCountInBuildSettings()) +
@@ -101,6 +110,11 @@ std::optional<std::string> GameSession::Start() {
   // Without its input actions nobody could drive the chair.
   if (!InputGetKeys::Maps) {
     return errors->first.empty() ? std::string("the game's input actions cannot be read") : errors->first;
+  }
+  if (settings_.legacy) {
+    if (!OldGameManager::GameManagerOld::instance) return std::string("the legacy main menu holds no GameManagerOld");
+    if (!OldUIManager::UIManagerOld::instance) return std::string("the legacy main menu holds no UIManagerOld");
+    return std::nullopt;
   }
   if (manager() == nullptr) return std::string("the main menu scene holds no ModularGameManager");
   if (mode() == nullptr) return std::string("the game manager has no ten-levels mode (its tenLevels field)");

@@ -42,6 +42,9 @@ struct SessionSettings {
   // No one at the controls to press a house ad's close button (headless, or a driven window):
   // each closes itself after its time.
   bool adsCloseThemselves = true;
+  // The legacy game flow: its build list (its own main menu first, then the same levels) and
+  // its persistent managers in place of the current ones.
+  bool legacy = false;
 };
 
 class GameSession {
@@ -53,7 +56,8 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   // Reads the build list and loads the main menu, which starts the game manager, its modes and
-  // the game's input actions. The error's text when the content cannot be played.
+  // the game's input actions (for the legacy flow: the legacy build list, menu and managers).
+  // The error's text when the content cannot be played.
   std::optional<std::string> Start();
 
   // The save package's settings for a data folder: its file names.

@@ -7,11 +7,7 @@
 #include "core/manager/modular_game_manager.h"
 #include "engine/ads/house_ads_provider.h"
 #include "engine/core/time.h"
-#include "engine/core/objects.h"
 #include "engine/input/input_system.h"
-#include "player/fall/fall_rules.h"
-#include "player/fall/wc_fallen_detect_ten_levels.h"
-#include "player/root/player_ref_ten_levels.h"
 #include "runner/game_session.h"
 #include "runner/json_line.h"
 #include "tenlevels/mode/ten_levels_game_mode.h"
@@ -39,19 +35,10 @@ constexpr double kScreenWaitSeconds = 10.0;
 
 }  // namespace
 
-void LastErrorSink::Write(const engine::LogEntry& entry) {
-  if (entry.level == engine::LogLevel::Error) last = entry.text;
-}
-
 PlayRunner::PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out)
-    : session_(session), plan_(std::move(plan)), out_(out), replay_(plan_.replay), clicks_(session.runtime()) {}
+    : session_(session), plan_(std::move(plan)), out_(out), controls_(plan_.driver, plan_.replay), clicks_(session.runtime()) {}
 
-void PlayRunner::Emit(const std::string& line) {
-  if (out_ == nullptr) return;
-  std::fputs(line.c_str(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
-}
+void PlayRunner::Emit(const std::string& line) { EmitLine(out_, line); }
 
 PlayRunner::~PlayRunner() {
   if (started_) Finish();
@@ -106,6 +93,8 @@ bool PlayRunner::Start() {
         return e.kind == ReplayEvent::Kind::Click && MenuRoad::IsMenuWidget(ui, e.path);
       });
   if (!replayWalksMenus) road_.emplace(first, plan_.difficulty);
+  // Before the first level, a replay's clock runs on the menus' real time.
+  controls_.BeginMenus();
   return true;
 }
 
@@ -147,16 +136,13 @@ bool PlayRunner::Step(float frameSeconds) {
     return false;
   }
   if (!TakeMenuStep(frameSeconds) || !WalkMenus()) return false;
-  DriveControls();
+  controls_.Drive(session_.input(), clicks_, "PlayRunner");
   clicks_.BeforeFrame();
   session_.runtime().Frame(frameSeconds);
-  // This attempt's clock, frame by frame (nothing while a load holds the clock at 0).
-  if (playing_) {
-    const bool paused = manager->PauseManager().IsPaused();
-    attemptSeconds_ += static_cast<double>(paused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
-  }
-  // Before the first level, a replay's clock runs on the menus' real time.
-  if (!levelLoaded_) attemptSeconds_ += static_cast<double>(engine::Time::unscaledDeltaTime());
+  // The attempt's clock, frame by frame: game time (nothing while a load holds the clock at 0),
+  // real time while the game is paused and in the menus before the first level.
+  const bool realTime = !controls_.attempting() || manager->PauseManager().IsPaused();
+  controls_.Advance(static_cast<double>(realTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()));
   ++result_.frames;
   result_.simulatedSeconds += static_cast<double>(frameSeconds);
   return true;
@@ -202,7 +188,7 @@ bool PlayRunner::TakeMenuStep(float frameSeconds) {
 PlayResult PlayRunner::Finish() {
   if (started_ && !finished_) {
     finished_ = true;
-    StopDriving();
+    controls_.Stop(session_.input());
     clicks_.Reset();
     screens_.Detach();
     TenLevelsGameMode* mode = session_.mode();
@@ -216,12 +202,7 @@ PlayResult PlayRunner::Finish() {
     }
     engine::RemoveLogSink(errors_);
     if (done_ && result_.reason.empty()) result_.reason = "completed";
-    // A run that played but could not keep what it earned says so in its exit code.
-    if (result_.unsavedLevels > 0 && result_.exitCode == 0) {
-      result_.exitCode = 4;
-      result_.message = std::to_string(result_.unsavedLevels) + " finished level(s) could not be saved" +
-                        (result_.saveError.empty() ? "" : ": " + result_.saveError);
-    }
+    MarkUnsaved(result_);
   }
   return result_;
 }
@@ -230,40 +211,8 @@ void PlayRunner::OnSceneLoaded() {
   awaitingLoad_ = false;
   loadingClick_.clear();
   menuStep_.reset();
-  levelLoaded_ = true;
   road_.reset();
-  playing_ = true;
-  attemptSeconds_ = 0.0;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Autopilot) {
-    autopilot_.Begin(engine::FindObjectOfType<AutopilotPath>(), input);
-  } else if (plan_.driver == Driver::Replay) {
-    replay_.Restart(input);
-  }
-}
-
-void PlayRunner::DriveControls() {
-  const bool inMenus = !levelLoaded_;
-  if ((!playing_ && !inMenus) || plan_.driver == Driver::Person) return;
-  engine::input::InputSystem& input = session_.input();
-  if (plan_.driver == Driver::Replay) {
-    replay_.Apply(attemptSeconds_, input, [this](const std::string& path) {
-      clicks_.Click(path, [path](const engine::Status& pressed) {
-        if (!pressed) engine::LogWarning("[PlayRunner] replay click " + path + ": " + pressed.message());
-      });
-    });
-    return;
-  }
-  if (inMenus) return;
-  if (const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get()) autopilot_.Drive(*player, input);
-}
-
-void PlayRunner::StopDriving() {
-  playing_ = false;
-  engine::input::InputSystem& input = session_.input();
-  // A person's held keys are theirs: only a driver's own presses are let go.
-  if (plan_.driver == Driver::Autopilot) autopilot_.Stop(input);
-  if (plan_.driver == Driver::Replay) replay_.Restart(input);
+  controls_.Begin(session_.input());
 }
 
 void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
@@ -285,7 +234,7 @@ void PlayRunner::OnLevelCompleted(const ScoreData& score, bool isNewRecord) {
     ++result_.unsavedLevels;
     if (result_.saveError.empty()) result_.saveError = errors_->last;
   }
-  StopDriving();
+  controls_.Stop(session_.input());
   // The result shows a second later. One level asked for, or the last one (whose finish also
   // completes the challenge): the run ends there; otherwise its next button goes on.
   const bool goOn = !plan_.level && mode->HasNextLevel();
@@ -304,21 +253,13 @@ void PlayRunner::OnPlayerDeath() {
            .Add("time", mode->StatsCollector().GetCurrentStats().timeCompleted)
            .Add("cause", DeathCause())
            .str());
-  StopDriving();
+  controls_.Stop(session_.input());
   menuStep_ = MenuStep{kDeathScreen, kRestartButton};
 }
 
 bool PlayRunner::AdOnScreen() const {
   const engine::ads::HouseAdsProvider* ads = session_.houseAds();
   return ads != nullptr && ads->IsShowing();
-}
-
-std::string PlayRunner::DeathCause() const {
-  const PlayerRefTenLevels* player = PlayerRefTenLevels::instance.get();
-  const WcFallenDetectTenLevels* detector = player != nullptr ? player->FallDetect() : nullptr;
-  if (detector == nullptr) return "unknown";
-  // The detector ends the attempt below the level's floor, or tipped over on the ground.
-  return FallRules::IsBelowFloor(detector->transform().position().y, detector->limboPosY) ? "floor" : "tipped";
 }
 
 void PlayRunner::OnChallengeCompleted() {
@@ -393,17 +334,6 @@ std::string PlayRunner::AchievementsState(std::FILE* table) const {
     std::fputc('\n', table);
   }
   return out + "]";
-}
-
-std::string ExitLine(const PlayResult& result) {
-  JsonLine line;
-  line.Add("event", "exit").Add("code", result.exitCode).Add("reason", result.reason);
-  if (!result.message.empty()) line.Add("message", result.message);
-  line.Add("levels_completed", result.levelsCompleted)
-      .Add("deaths", result.deaths)
-      .Add("frames", result.frames)
-      .Add("simulated_seconds", result.simulatedSeconds);
-  return line.str();
 }
 
 }  // namespace wheelchair

@@ -18,11 +18,11 @@
 #include "arguments.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "runner/autopilot.h"
-#include "runner/input_replay.h"
+#include "runner/control_driver.h"
 #include "runner/menu_road.h"
 #include "runner/screen_clicks.h"
 #include "runner/screen_watch.h"
+#include "runner/session_runner.h"
 #include "tenlevels/score/score_data.h"
 #include "tenlevels/ten_levels_enums.h"
 
@@ -30,44 +30,12 @@ namespace wheelchair {
 
 class GameSession;
 
-// Keeps the last error logged while it is installed (a level scene that fails to load says why).
-class LastErrorSink final : public engine::LogSink {
- public:
-  void Write(const engine::LogEntry& entry) override;
-  std::string last;
-};
-
-struct PlayPlan {
-  std::optional<int> level;  // one level; none: the challenge from level 0 on
-  GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty =
-      GameManager::TenLevelsManager::ETenLevelsDifficulty::Easy;
-  Driver driver = Driver::Autopilot;
-  std::vector<ReplayEvent> replay;
-  float frameSeconds = 1.0f / 60.0f;
-  double maxSeconds = 3600.0;  // simulated seconds
-};
-
-struct PlayResult {
-  int exitCode = 0;        // 0 done, 1 content error, 2 bad plan, 3 gave up, 4 done but not saved
-  std::string reason;      // "completed", "max_seconds", "content_error", "bad_level"
-  std::string message;     // for the errors
-  int levelsCompleted = 0;
-  int deaths = 0;
-  std::int64_t frames = 0;
-  double simulatedSeconds = 0.0;
-  int unsavedLevels = 0;   // finishes whose record and statistics did not reach the disk
-  std::string saveError;   // the first such failure's error
-};
-
-// The closing line of a run: {"event":"exit","code":...}.
-std::string ExitLine(const PlayResult& result);
-
-class PlayRunner {
+class PlayRunner final : public SessionRunner {
  public:
   // `out` receives the JSON lines (null: none are written).
   PlayRunner(GameSession& session, PlayPlan plan, std::FILE* out);
 
-  ~PlayRunner();
+  ~PlayRunner() override;
   PlayRunner(const PlayRunner&) = delete;
   PlayRunner& operator=(const PlayRunner&) = delete;
 
@@ -75,18 +43,18 @@ class PlayRunner {
   PlayResult Run();
   // Sets out from the main menu towards the plan's first level; false (with the result's error set) when
   // the plan cannot be played.
-  bool Start();
+  bool Start() override;
   // One frame, with the screens' clicks and the driver's controls before it; false once the
   // run is over (finished, given up or failed). The plan's frame time, or `frameSeconds`.
   bool Step();
-  bool Step(float frameSeconds);
+  bool Step(float frameSeconds) override;
   // Lets go of the controls and the mode's events; the run's result.
-  PlayResult Finish();
+  PlayResult Finish() override;
   // The autopilot, for tools that look at its progress.
-  const Autopilot& autopilot() const { return autopilot_; }
+  const Autopilot& autopilot() const { return controls_.autopilot(); }
   // Prints the records of the plan's difficulty and the achievements' state as a JSON line and,
   // when `table` is given, as a table for people.
-  void ReportRecords(std::FILE* table);
+  void ReportRecords(std::FILE* table) override;
 
  private:
   // What the runner waits for after a level: a screen to show, then its button to click (none:
@@ -108,20 +76,15 @@ class PlayRunner {
   void OnChallengeCompleted();
   // An interstitial covers the screen: the menus' buttons under it cannot be pressed.
   bool AdOnScreen() const;
-  // "floor" (below the level's floor), "tipped" (over on the ground) or "unknown".
-  std::string DeathCause() const;
   // The achievements' state as a JSON array, and as lines for people on `table`.
   std::string AchievementsState(std::FILE* table) const;
-  void DriveControls();
-  void StopDriving();
   // The road's next click into the level, before the frame; false once the road failed.
   bool WalkMenus();
 
   GameSession& session_;
   PlayPlan plan_;
   std::FILE* out_;
-  Autopilot autopilot_;
-  InputReplay replay_;
+  ControlDriver controls_;
   ScreenClicks clicks_;
   ScreenWatch screens_;
   std::optional<MenuStep> menuStep_;
@@ -129,14 +92,9 @@ class PlayRunner {
   // The way from the main menu into the plan's first level, until the level loads (none when
   // the replay walks the menus).
   std::optional<MenuRoad> road_;
-  bool levelLoaded_ = false;  // a level scene has loaded in this run
   bool done_ = false;
   bool failed_ = false;
-  bool playing_ = false;      // a level is loaded and not yet over
   bool awaitingLoad_ = false;  // a load was asked for and has not arrived
-  // Seconds since the level's scene loaded: game time, and real time while the game is paused;
-  // before the first level, real time since the start.
-  double attemptSeconds_ = 0.0;
   PlayResult result_;
   bool started_ = false;
   bool finished_ = false;

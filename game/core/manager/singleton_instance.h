@@ -1,7 +1,7 @@
 #pragma once
 // The claim of the game's one-per-run components (the game manager, the screen manager, the
-// achievements manager, the corrupted-save notice): the first becomes the static instance; a
-// later copy warns with the text they share and destroys its own object.
+// achievements manager, the corrupted-save notice, and the legacy managers with texts of their
+// own): the first becomes the static instance; a later copy warns and destroys its own object.
 #include <type_traits>
 
 #include "engine/core/component.h"
@@ -17,12 +17,14 @@ inline constexpr const char* kDuplicateInstanceWarning =
 
 enum class InstanceLifetime { Scene, AcrossSceneLoads };
 
-// True when `candidate` became `instance` (its object kept across scene loads when asked).
+// True when `candidate` became `instance` (its object kept across scene loads when asked); a
+// later copy logs `duplicateWarning`.
 template <class T>
   requires std::is_base_of_v<engine::Component, T>
-bool ClaimInstance(engine::Ref<T>& instance, T& candidate, InstanceLifetime lifetime) {
+bool ClaimInstance(engine::Ref<T>& instance, T& candidate, InstanceLifetime lifetime,
+                   const char* duplicateWarning = kDuplicateInstanceWarning) {
   if (instance) {
-    engine::LogWarning(kDuplicateInstanceWarning, &candidate);
+    engine::LogWarning(duplicateWarning, &candidate);
     engine::Destroy(&candidate.gameObject());
     return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/mathf.h"
 
@@ -37,23 +38,21 @@ float RoundScoreToTenth(float score) {
   return engine::Mathf::Round(tenths) / 10.0f;
 }
 
-GradeResult GradeTime(const GradeRow (&rows)[7], float zeroScoreTime, float time) {
-  if (std::isnan(time)) return {EGrade::F, 0.0f};
+TimeRowResult GradeByRows(std::span<const TimeRow> rows, const TimeRow& last, float zeroScoreTime, float time,
+                          int failGrade) {
+  if (std::isnan(time) || rows.empty()) return {failGrade, 0.0f};
 
-  std::array<GradeRow, 7> sorted;
-  std::copy(std::begin(rows), std::end(rows), sorted.begin());
+  std::vector<TimeRow> sorted(rows.begin(), rows.end());
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const GradeRow& a, const GradeRow& b) { return a.maxSeconds < b.maxSeconds; });
-  const GradeRow& f = rows[6];
-  const auto points = [](const GradeRow& r) { return static_cast<float>(PontuationPoints(r.target)); };
+                   [](const TimeRow& a, const TimeRow& b) { return a.maxSeconds < b.maxSeconds; });
 
-  GradeResult result;
+  TimeRowResult result;
   if (time <= sorted.front().maxSeconds) {
-    result = {sorted.front().grade, points(sorted.front())};
-  } else if (f.maxSeconds < time && time <= zeroScoreTime) {
-    result = {f.grade, InterpolateScore(time, f.maxSeconds, zeroScoreTime, points(f), 0.0f)};
+    result = {sorted.front().grade, sorted.front().points};
+  } else if (last.maxSeconds < time && time <= zeroScoreTime) {
+    result = {last.grade, InterpolateScore(time, last.maxSeconds, zeroScoreTime, last.points, 0.0f)};
   } else if (time > zeroScoreTime) {
-    result = {EGrade::F, 0.0f};
+    result = {failGrade, 0.0f};
   } else {
     size_t c = sorted.size() - 1;
     for (size_t i = 1; i < sorted.size(); ++i) {
@@ -62,12 +61,22 @@ GradeResult GradeTime(const GradeRow (&rows)[7], float zeroScoreTime, float time
         break;
       }
     }
-    const GradeRow& lower = sorted[c - 1];
-    const GradeRow& upper = sorted[c];
-    result = {lower.grade, InterpolateScore(time, lower.maxSeconds, upper.maxSeconds, points(lower), points(upper))};
+    const TimeRow& lower = sorted[c - 1];
+    const TimeRow& upper = sorted[c];
+    result = {lower.grade, InterpolateScore(time, lower.maxSeconds, upper.maxSeconds, lower.points, upper.points)};
   }
   result.score = RoundScoreToTenth(result.score);
   return result;
+}
+
+GradeResult GradeTime(const GradeRow (&rows)[7], float zeroScoreTime, float time) {
+  std::array<TimeRow, 7> byTime;
+  for (size_t i = 0; i < byTime.size(); ++i) {
+    byTime[i] = {static_cast<int>(rows[i].grade), static_cast<float>(PontuationPoints(rows[i].target)),
+                 rows[i].maxSeconds};
+  }
+  const TimeRowResult graded = GradeByRows(byTime, byTime[6], zeroScoreTime, time, static_cast<int>(EGrade::F));
+  return {static_cast<EGrade>(graded.grade), graded.score};
 }
 
 }  // namespace GameManager::TenLevelsManager

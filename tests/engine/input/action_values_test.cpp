@@ -136,6 +136,25 @@ TEST_F(ActionValues, PressedAndReleasedCountSinceThePreviousSample) {
   EXPECT_FALSE(jump.IsPressed());
 }
 
+TEST_F(ActionValues, DevicesTellAPressOfThisFrameWithoutAnyAction) {
+  engine::input::InputDevice& pad = *input.FirstOf(engine::input::DeviceKind::Gamepad);
+  input.Press("<Gamepad>/buttonSouth");
+  input.SetValue("<Gamepad>/leftStick/x", 0.7f);
+  input.Update();
+  EXPECT_TRUE(pad.WasPressedThisFrame("buttonSouth"));
+  EXPECT_TRUE(pad.WasPressedThisFrame("leftStick/right"));
+  EXPECT_FALSE(pad.WasPressedThisFrame("dpad/up"));
+  input.Update();  // still held: not pressed again
+  EXPECT_FALSE(pad.WasPressedThisFrame("buttonSouth"));
+  EXPECT_TRUE(pad.IsHeld("buttonSouth"));
+  input.Release("<Gamepad>/buttonSouth");
+  input.Press("<Gamepad>/dpad/up");
+  input.Update();
+  EXPECT_FALSE(pad.WasPressedThisFrame("buttonSouth"));
+  EXPECT_TRUE(pad.WasPressedThisFrame("dpad/up"));
+  EXPECT_FALSE(pad.WasPressedThisFrame("no such control"));
+}
+
 TEST_F(ActionValues, SidelessModifiersAndHalfAxesWriteTheControlsUnderThem) {
   input.Press("<Keyboard>/rightCtrl");
   input.Press("<Gamepad>/leftStick/left");

@@ -91,6 +91,34 @@ TEST_F(RecordsAndEnumsTest, NestedRecordsRoundTripAsTheirNamedMembers) {
   EXPECT_EQ(package_.Load<RunRecord>("Record_Hard", "TenLevelsScores.kvq").value(), RunRecord{});
 }
 
+TEST_F(RecordsAndEnumsTest, ListsOfRecordsRoundTripUnderTheirElementType) {
+  const std::vector<LapRecord> laps{{1, 40.5f, Medal::Bronze}, {2, 31.25f, Medal::Gold}};
+  ASSERT_TRUE(package_.Save("Laps_Easy", laps).ok());
+  const Result<std::vector<LapRecord>> loaded = package_.Load<std::vector<LapRecord>>("Laps_Easy");
+  ASSERT_TRUE(loaded.ok()) << loaded.message();
+  EXPECT_EQ(loaded.value(), laps);
+  const Json entry = Json::parse(ReadBytes(folder_ / "data" / "SaveFile.kvq"))["Laps_Easy"];
+  EXPECT_EQ(entry["type"], "recordList");
+  EXPECT_EQ(entry["record"], "LapRecord");
+  EXPECT_EQ(entry["value"][1]["medal"], "Gold");
+  ASSERT_TRUE(package_.Save("Laps_Hard", std::vector<LapRecord>{}).ok());
+  EXPECT_TRUE(package_.Load<std::vector<LapRecord>>("Laps_Hard").value().empty());
+
+  // A list of another record, a single record and a damaged element are failures that say so.
+  EXPECT_EQ(package_.Load<std::vector<RunRecord>>("Laps_Easy").message(),
+            "Key 'Laps_Easy' in 'SaveFile.kvq' is stored as recordList LapRecord, not as recordList RunRecord");
+  EXPECT_EQ(package_.Load<LapRecord>("Laps_Easy").message(),
+            "Key 'Laps_Easy' in 'SaveFile.kvq' is stored as recordList LapRecord, not as record LapRecord");
+  WriteEntry(R"({"type": "recordList", "record": "LapRecord", "value": [{"lap": 1}, {"lap": "two"}]})");
+  EXPECT_EQ(package_.Load<std::vector<LapRecord>>("k", "TenLevelsScores.kvq").message(),
+            "Key 'k' in 'TenLevelsScores.kvq' is damaged: [1]: .lap: expected int, got string");
+  WriteEntry(R"({"type": "recordList", "record": "LapRecord", "value": [3]})");
+  EXPECT_EQ(package_.Load<std::vector<LapRecord>>("k", "TenLevelsScores.kvq").message(),
+            "Key 'k' in 'TenLevelsScores.kvq' is damaged: every recordList element must be an object");
+  EXPECT_FALSE(package_.Save("Laps_Easy", std::vector<LapRecord>{{1, std::numeric_limits<float>::infinity(), Medal::None}}).ok());
+  EXPECT_EQ(package_.Load<std::vector<LapRecord>>("Laps_Easy").value(), laps);
+}
+
 TEST_F(RecordsAndEnumsTest, RecordOfAnotherTypeIsAMismatch) {
   ASSERT_TRUE(package_.Save("run", RunRecord{}).ok());
   ASSERT_TRUE(package_.Save("int", 3).ok());

@@ -18,6 +18,7 @@ struct BrokenCase {
 
 const BrokenCase kCases[] = {
     {"build.json", "scenes[0]: scene file 'scenes/gone.scene.json' not found"},
+    {"other.build.json", "scenes[0]: scene file 'scenes/elsewhere.scene.json' not found"},
     {"scenes/malformed.scene.json",
      "malformed JSON at line 2, column 16: expected a key in double quotes, got '}'"},
     {"scenes/duplicate_key.scene.json", "duplicate key 'count' in objects[0].components[0].fields"},

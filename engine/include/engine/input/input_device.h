@@ -39,6 +39,9 @@ class InputDevice {
   float ReadFloat(std::string_view path) const;
   Vector2 ReadVector2(std::string_view path) const;
   bool IsHeld(std::string_view path, float pressPoint = 0.5f) const;
+  // Held now and not at the previous sample: pressed this frame (a device added this frame
+  // counts as released before).
+  bool WasPressedThisFrame(std::string_view path, float pressPoint = 0.5f) const;
   // The full path of a control: "<Gamepad>/leftStick/x".
   std::string ControlPath(int control) const;
 
@@ -52,6 +55,11 @@ class InputDevice {
  private:
   friend class InputSystem;
   void SetSlot(int slot, float value) { state_[static_cast<std::size_t>(slot)] = value; }
+  float ReadFloatFrom(const std::vector<float>& slots, int control) const;
+  Vector2 ReadVector2From(const std::vector<float>& slots, int control) const;
+  float MagnitudeFrom(const std::vector<float>& slots, int control) const;
+  // The state becomes the previous sample's, before a new sample changes it.
+  void KeepPreviousSample() { previous_ = state_; }
   // The value a slot will hold once the queue is applied (for non-accumulating slots).
   float PendingSlot(int slot) const { return pending_[static_cast<std::size_t>(slot)]; }
   void SetPendingSlot(int slot, float value) { pending_[static_cast<std::size_t>(slot)] = value; }
@@ -63,6 +71,7 @@ class InputDevice {
   const DeviceLayout* layout_;
   std::vector<float> state_;
   std::vector<float> pending_;
+  std::vector<float> previous_;  // the state of the sample before this frame's
 };
 
 }  // namespace engine::input

@@ -13,6 +13,8 @@
 //   int list -> "intList", an array of 32-bit integers
 //   record   -> "record",  an object of the record's named members, as the reflection writes
 //                          it, with the record's type name beside it ("record": "GlobalStats")
+//   records  -> "recordList", an array of such objects, all of one record type, named beside
+//                          it the same way
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ namespace engine::save {
 
 using Json = nlohmann::json;
 
-enum class ValueType { Bool, Int, Float, Text, Enum, IntList, Record };
+enum class ValueType { Bool, Int, Float, Text, Enum, IntList, Record, RecordList };
 
 // The tag written to disk ("bool", "int", ...).
 const char* ValueTypeName(ValueType type);
@@ -33,7 +35,7 @@ std::optional<ValueType> ValueTypeFromName(std::string_view name);
 struct StoredValue {
   ValueType type = ValueType::Int;
   JsonValue value;
-  // The record's registered type name; empty for every other type.
+  // The record's registered type name (of a list's elements); empty for every other type.
   std::string recordType;
 };
 

@@ -2,8 +2,8 @@
 // How each C++ type the package stores turns into a StoredValue and back. A type the package
 // does not know is a compile error, not a silent conversion (no double, no unsigned, no long).
 // Storable: bool, std::int32_t, float, std::string, enumerations, std::vector<std::int32_t> and
-// records (plain structs with a static Reflect, see engine/core/type_registry.h). No JSON is
-// touched here: Json is only declared (see engine/core/type_info.h).
+// records (plain structs with a static Reflect, see engine/core/type_registry.h) and lists of
+// records. No JSON is touched here: Json is only declared (see engine/core/type_info.h).
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -78,6 +78,11 @@ Result<std::int64_t> DecodeEnum(const Json& json, const EnumInfo* info, bool isS
 // faithfully (a float that is not finite would come back as null).
 Status EncodeRecord(const TypeInfo& type, const void* record, Json& out);
 Status DecodeRecord(const TypeInfo& type, void* record, const Json& json);
+// The JSON array of a list of records, element by element.
+void MakeRecordArray(Json& out, size_t size);
+Json& RecordArrayElement(Json& array, size_t index);
+const Json& RecordArrayElement(const Json& array, size_t index);
+size_t RecordArraySize(const Json& array);
 }  // namespace detail
 
 // Enumerations are written as the reflection writes them: the member's name when the
@@ -123,10 +128,37 @@ struct ValueCodec<T> {
   }
 };
 
-// The record type name a stored T carries; empty for every type but records.
+// Lists of records: an array of the elements as records are stored, under the elements' type.
+template <class T>
+  requires engine::detail::Record<T>
+struct ValueCodec<std::vector<T>> {
+  static constexpr ValueType kType = ValueType::RecordList;
+  static std::string RecordType() { return TypeOf<T>().name; }
+
+  static Status Encode(const std::vector<T>& value, Json& out) {
+    detail::MakeRecordArray(out, value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (Status element = detail::EncodeRecord(TypeOf<T>(), &value[i], detail::RecordArrayElement(out, i)); !element) {
+        return Status::Fail("[" + std::to_string(i) + "]: " + element.message());
+      }
+    }
+    return Status::Ok();
+  }
+  static Result<std::vector<T>> Decode(const Json& json) {
+    std::vector<T> records(detail::RecordArraySize(json));
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (Status read = detail::DecodeRecord(TypeOf<T>(), &records[i], detail::RecordArrayElement(json, i)); !read) {
+        return Result<std::vector<T>>::Fail("[" + std::to_string(i) + "]: " + read.message());
+      }
+    }
+    return records;
+  }
+};
+
+// The record type name a stored T carries; empty for every type but records and their lists.
 template <Storable T>
 std::string RecordTypeOf() {
-  if constexpr (ValueCodec<T>::kType == ValueType::Record) {
+  if constexpr (ValueCodec<T>::kType == ValueType::Record || ValueCodec<T>::kType == ValueType::RecordList) {
     return ValueCodec<T>::RecordType();
   } else {
     return {};

@@ -42,9 +42,14 @@ inline constexpr std::string_view kSceneFileSuffix = ".scene.json";
 // none): "scenes/level_02.scene.json" -> "level_02".
 std::string SceneFileName(std::string_view path);
 
-// Reads and checks <contentRoot>/build.json (every listed scene file must exist). A failure's
-// message is the fault inside build.json ("scenes[2]: scene file '...' not found").
-Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot);
+// Other build lists of the same form ("legacy.build.json"): the same scenes arranged for another
+// start; "layers" may be left out (the layer names are build.json's).
+inline constexpr const char* kBuildListSuffix = ".build.json";
+
+// Reads and checks <contentRoot>/<file> (every listed scene file must exist). A failure's
+// message is the fault inside the file ("scenes[2]: scene file '...' not found").
+Result<BuildSettings> ReadBuildSettings(const std::filesystem::path& contentRoot,
+                                        const std::string& file = kBuildSettingsFile);
 // Names the layers; refuses a built-in layer or a name another layer already has.
 Status ApplyLayerNames(const BuildSettings& settings, LayerTable& layers);
 
