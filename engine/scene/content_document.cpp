@@ -1,5 +1,6 @@
 #include "content_document.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -72,7 +73,7 @@ class Parser {
   Parser(std::string_view text, Document& doc) : text_(text), doc_(doc) {}
 
   std::optional<std::string> Run() {
-    doc_.strings_ = std::make_unique<char[]>(text_.size() + 1);
+    doc_.strings_ = std::make_unique_for_overwrite<char[]>(text_.size() + 1);
     out_ = doc_.strings_.get();
     SkipSpace();
     Value root;
@@ -85,6 +86,7 @@ class Parser {
 
  private:
   static constexpr int kMaxDepth = 256;
+  static constexpr size_t kFirstBlock = 32;  // values or members
   static constexpr size_t kBlock = 4096;
 
   struct Frame {
@@ -317,11 +319,14 @@ class Parser {
     return true;
   }
 
+  // Blocks grow from a few hundred bytes, doubling up to kBlock, so a small asset file does not
+  // touch (and fault in) a block of a big scene's size.
   template <class T>
   T* Allocate(std::vector<std::unique_ptr<T[]>>& blocks, T*& next, size_t& left, size_t n) {
     if (n == 0) return nullptr;
     if (left < n) {
-      const size_t size = n > kBlock ? n : kBlock;
+      const size_t grown = std::min(kBlock, kFirstBlock << std::min<size_t>(blocks.size(), 7));
+      const size_t size = std::max(n, grown);
       blocks.push_back(std::make_unique<T[]>(size));
       next = blocks.back().get();
       left = size;
