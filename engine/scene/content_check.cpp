@@ -18,7 +18,8 @@ std::vector<std::string> ContentFiles(const std::filesystem::path& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec)) files.push_back(std::filesystem::relative(it->path(), folder, ec).generic_string());
+    // Every path found is under the folder as given: no need to resolve links to name it.
+    if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(folder).generic_string());
   }
   std::sort(files.begin(), files.end());  // the report reads the same on every machine
   return files;

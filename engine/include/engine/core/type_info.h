@@ -221,9 +221,14 @@ class TypeBuilder {
 
 template <class T>
 const TypeInfo& TypeRegistry::Ensure() {
+  // Descriptions are never removed, so each type keeps its own: the map (ordered by mangled
+  // names, compared as strings) is searched once per type, not at every object built.
+  static const TypeInfo* known = nullptr;
+  if (known != nullptr) return *known;
   const std::type_index key(typeid(T));
-  if (const TypeInfo* found = Find(key)) return *found;
+  if (const TypeInfo* found = Find(key)) return *(known = found);
   TypeInfo& info = Add(key);
+  known = &info;
   info.name = detail::SimpleTypeName(typeid(T));
   info.qualifiedName = detail::QualifiedTypeName(typeid(T));
   if constexpr (std::is_base_of_v<Component, T>) {
