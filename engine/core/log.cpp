@@ -62,6 +62,8 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void LogAt(LogLevel level, std::string_view text, const Object* context) {
+  const auto& installed = Sinks();
+  if (std::none_of(installed.begin(), installed.end(), [level](const auto& s) { return s->Wants(level); })) return;
   LogEntry entry{level, std::string(text), context != nullptr ? context->name() : std::string()};
   // The sinks of the moment, copied: a sink may add or remove sinks while writing. The copy's
   // storage is kept, so a game that logs every frame allocates nothing for it; a sink that logs
@@ -73,7 +75,9 @@ void LogAt(LogLevel level, std::string_view text, const Object* context) {
   std::vector<std::shared_ptr<LogSink>>& sinks = outermost ? kept : nested;
   sinks = Sinks();
   writing = true;
-  for (const auto& sink : sinks) sink->Write(entry);
+  for (const auto& sink : sinks) {
+    if (sink->Wants(level)) sink->Write(entry);
+  }
   if (outermost) {
     writing = false;
     sinks.clear();  // lets go of the sinks, keeps the storage

@@ -38,7 +38,9 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) con
 }
 
 TypeRegistry& TypeRegistry::Instance() {
-  static TypeRegistry registry;
+  // Lives as long as the process: types are described once, and freeing a thousand
+  // descriptions field by field at exit is work nobody sees.
+  static TypeRegistry& registry = *new TypeRegistry;
   return registry;
 }
 

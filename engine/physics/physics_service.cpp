@@ -1,6 +1,7 @@
 #include "physics_service.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -567,11 +568,6 @@ std::optional<Pose> PhysicsService::DrawnMove(const Transform& t) const {
 
 namespace {
 
-struct PendingTrigger {
-  TriggerPhase phase;
-  Ref<Collider> a, b;
-};
-
 struct PendingCollision {
   Ref<Collider> a, b;
   CollisionReport report;
@@ -588,12 +584,18 @@ std::uint32_t HookOf(TriggerPhase phase) {
 
 }  // namespace
 
+struct PhysicsService::PendingTrigger {
+  TriggerPhase phase;
+  Ref<Collider> a, b;
+};
+
 void PhysicsService::Dispatch() {
   const StepReport& report = sim_.lastReport();
   if (report.triggers.empty() && report.collisionEnters.empty()) return;
-  // Taken before any hook runs: hooks may add, remove or destroy colliders.
-  std::vector<PendingTrigger> triggers;
-  triggers.reserve(report.triggers.size());
+  // Taken before any hook runs: hooks may add, remove or destroy colliders. The lists' storage
+  // is kept from step to step (a hook that steps the physics again gets lists of its own).
+  std::vector<PendingTrigger> triggers = std::move(triggerScratch_);
+  triggers.clear();
   for (const TriggerReport& t : report.triggers) triggers.push_back({t.phase, ColliderOf(t.a), ColliderOf(t.b)});
   std::vector<PendingCollision> collisions;
   collisions.reserve(report.collisionEnters.size());
@@ -604,9 +606,19 @@ void PhysicsService::Dispatch() {
     return slot != nullptr && slot->body != nullptr ? slot->body->rb : nullptr;
   };
   // A report goes to the collider's object and to its body's object when that is another one.
+  struct Receivers {
+    std::array<Ref<GameObject>, 2> objects;
+    size_t count = 1;
+    const Ref<GameObject>* begin() const { return objects.data(); }
+    const Ref<GameObject>* end() const { return objects.data() + count; }
+  };
   const auto receivers = [&](const Collider& c) {
-    std::vector<Ref<GameObject>> out{Ref<GameObject>(&c.gameObject())};
-    if (Rigidbody* rb = bodyOf(c); rb != nullptr && &rb->gameObject() != &c.gameObject()) out.emplace_back(&rb->gameObject());
+    Receivers out;
+    out.objects[0] = Ref<GameObject>(&c.gameObject());
+    if (Rigidbody* rb = bodyOf(c); rb != nullptr && &rb->gameObject() != &c.gameObject()) {
+      out.objects[1] = Ref<GameObject>(&rb->gameObject());
+      out.count = 2;
+    }
     return out;
   };
 
@@ -655,6 +667,8 @@ void PhysicsService::Dispatch() {
     call(p.a, p.b, true);
     if (p.a && p.b) call(p.b, p.a, false);
   }
+  triggers.clear();
+  triggerScratch_ = std::move(triggers);
 }
 
 // ---------------------------------------------------------------------------------------------

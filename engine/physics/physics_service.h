@@ -73,6 +73,7 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   struct BodySlot;
   struct ColliderSlot;
   struct WheelSlot;
+  struct PendingTrigger;
 
   BodySlot* FindBody(const Rigidbody* rb) const;
   ColliderSlot* FindCollider(const Collider* c) const;
@@ -102,6 +103,7 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   bool partsMoved_ = false;
   std::vector<SimBody::PartMove> partMoves_;  // kept between steps, so moving parts allocates nothing
   std::uint64_t syncedStamp_ = 0;  // the newest change stamp when transforms were last read
+  std::vector<PendingTrigger> triggerScratch_;  // the storage of the trigger reports being dispatched
 };
 
 }  // namespace engine::physics

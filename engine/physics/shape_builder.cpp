@@ -18,13 +18,21 @@ namespace {
 constexpr float kMinExtent = 1e-4f;    // metres; Bullet needs shapes with some thickness
 constexpr float kDefaultMargin = 0.04f;  // metres, Bullet's usual collision margin
 
-std::unique_ptr<btCollisionShape> Box(Vector3 size) {
-  const btVector3 half(std::max(std::fabs(size.x), kMinExtent) * 0.5f, std::max(std::fabs(size.y), kMinExtent) * 0.5f,
-                       std::max(std::fabs(size.z), kMinExtent) * 0.5f);
-  auto box = std::make_unique<btBoxShape>(half);
-  // Bullet keeps the margin inside the box; thin boxes need a thinner one.
+btVector3 BoxHalfExtents(Vector3 size) {
+  return {std::max(std::fabs(size.x), kMinExtent) * 0.5f, std::max(std::fabs(size.y), kMinExtent) * 0.5f,
+          std::max(std::fabs(size.z), kMinExtent) * 0.5f};
+}
+
+// Bullet keeps the margin inside the box; thin boxes need a thinner one.
+void FitBoxMargin(btBoxShape& box, const btVector3& half) {
   const float thinnest = std::min({half.x(), half.y(), half.z()});
-  box->setMargin(std::min(kDefaultMargin, thinnest * 0.25f));
+  box.setMargin(std::min(kDefaultMargin, thinnest * 0.25f));
+}
+
+std::unique_ptr<btCollisionShape> Box(Vector3 size) {
+  const btVector3 half = BoxHalfExtents(size);
+  auto box = std::make_unique<btBoxShape>(half);
+  FitBoxMargin(*box, half);
   return box;
 }
 
@@ -94,6 +102,19 @@ BuiltShape BuildShape(const ShapeDesc& desc, bool forceConvex) {
     }
   }
   return out;
+}
+
+bool ResizeShape(btCollisionShape& shape, const ShapeDesc& desc) {
+  if (desc.kind != ShapeKind::Box || shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  // A box of the new size built as Box() builds one, on the stack, and its dimensions and
+  // margin copied over the old box's: the same shape to the last bit, without an allocation.
+  const btVector3 half = BoxHalfExtents(desc.size);
+  btBoxShape fresh(half);
+  FitBoxMargin(fresh, half);
+  auto& box = static_cast<btBoxShape&>(shape);
+  box.setImplicitShapeDimensions(fresh.getImplicitShapeDimensions());
+  box.btConvexInternalShape::setMargin(fresh.getMargin());
+  return true;
 }
 
 }  // namespace engine::physics

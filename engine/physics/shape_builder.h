@@ -23,5 +23,8 @@ struct BuiltShape {
 
 // `forceConvex` turns a concave mesh into its hull (moving bodies cannot carry triangle soups).
 BuiltShape BuildShape(const ShapeDesc& desc, bool forceConvex);
+// Gives a shape BuildShape made the size `desc` asks for in place, exactly as a new one would
+// be; false, with nothing changed, when it cannot (only boxes can).
+bool ResizeShape(btCollisionShape& shape, const ShapeDesc& desc);
 
 }  // namespace engine::physics

@@ -368,11 +368,16 @@ bool SimBody::ReshapePart(const PartDesc& part) {
   if (p.isTrigger || part.shape.kind != p.shape.kind || part.shape.kind == ShapeKind::Mesh || !(part.local == p.local)) {
     return false;
   }
-  BuiltShape built = BuildShape(part.shape, kind_ == BodyKind::Dynamic);
   WakeNeighbours();
   p.shape = part.shape;
-  rigid_->setCollisionShape(built.shape.get());
-  childShapes_.front() = std::move(built);  // the old shape goes once Bullet holds the new one
+  btCollisionShape& shape = *childShapes_.front().shape;
+  if (ResizeShape(shape, part.shape)) {
+    rigid_->setCollisionShape(&shape);  // as for a new shape: Bullet notes the change
+  } else {
+    BuiltShape built = BuildShape(part.shape, kind_ == BodyKind::Dynamic);
+    rigid_->setCollisionShape(built.shape.get());
+    childShapes_.front() = std::move(built);  // the old shape goes once Bullet holds the new one
+  }
   RecomputeMass();
   ApplyMassToBullet();
   SetContinuous(continuous_);

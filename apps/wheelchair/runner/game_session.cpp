@@ -35,6 +35,7 @@ constexpr const char* kHouseAds = "ads/house_ads.asset.json";
 // Keeps the first error logged while it is installed.
 class FirstErrorSink final : public engine::LogSink {
  public:
+  FirstErrorSink() : LogSink(engine::LogLevel::Error) {}
   void Write(const engine::LogEntry& entry) override {
     if (entry.level == engine::LogLevel::Error && first.empty()) first = entry.text;
   }

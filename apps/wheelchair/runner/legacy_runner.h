@@ -78,6 +78,7 @@ class LegacyRunner final : public SessionRunner {
   // Counts the legacy records' failed saves while the run goes.
   class SaveErrorCount final : public engine::LogSink {
    public:
+    SaveErrorCount() : LogSink(engine::LogLevel::Error) {}
     void Write(const engine::LogEntry& entry) override;
     int count = 0;
     std::string last;

@@ -18,6 +18,7 @@ namespace wheelchair {
 // Keeps the last error logged while it is installed (a level scene that fails to load says why).
 class LastErrorSink final : public engine::LogSink {
  public:
+  LastErrorSink() : LogSink(engine::LogLevel::Error) {}
   void Write(const engine::LogEntry& entry) override;
   std::string last;
 };

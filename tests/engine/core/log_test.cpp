@@ -48,4 +48,28 @@ TEST(Log, SinksChangedWhileWritingTakeEffectFromTheNextEntry) {
   engine::RemoveAllLogSinks();
 }
 
+// Keeps the texts of the entries it is given, from `lowest` up.
+class LevelSink final : public engine::LogSink {
+ public:
+  explicit LevelSink(engine::LogLevel lowest) : LogSink(lowest) {}
+  void Write(const engine::LogEntry& entry) override { texts.push_back(entry.text); }
+  std::vector<std::string> texts;
+};
+
+TEST(Log, EachSinkGetsTheLevelsItAsksFor) {
+  engine::RemoveAllLogSinks();
+  auto errors = std::make_shared<LevelSink>(engine::LogLevel::Error);
+  auto warnings = std::make_shared<LevelSink>(engine::LogLevel::Warning);
+  engine::AddLogSink(errors);
+  engine::Log("info nobody keeps");
+  engine::AddLogSink(warnings);
+  engine::Log("info");
+  engine::LogWarning("warning");
+  engine::LogError("error");
+
+  EXPECT_EQ(errors->texts, (std::vector<std::string>{"error"}));
+  EXPECT_EQ(warnings->texts, (std::vector<std::string>{"warning", "error"}));
+  engine::RemoveAllLogSinks();
+}
+
 }  // namespace

@@ -23,8 +23,15 @@ struct LogEntry {
 
 class LogSink {
  public:
+  // A sink is given only entries of `lowest` level and above; when no sink wants an entry, the
+  // entry is never built (a line logged every frame costs nothing while nobody keeps it).
+  explicit LogSink(LogLevel lowest = LogLevel::Info) : lowest_(lowest) {}
   virtual ~LogSink() = default;
   virtual void Write(const LogEntry& entry) = 0;
+  bool Wants(LogLevel level) const { return level >= lowest_; }
+
+ private:
+  LogLevel lowest_;
 };
 
 void Log(std::string_view text, const Object* context = nullptr);
