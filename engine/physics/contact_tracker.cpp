@@ -42,7 +42,10 @@ void ContactTracker::EndStep(StepReport& out) {
   out.collisionEnters.clear();
 
   SortUnique(triggers_);
-  std::vector<TriggerReport> stays, exits;
+  std::vector<TriggerReport>& stays = stays_;
+  std::vector<TriggerReport>& exits = exits_;
+  stays.clear();
+  exits.clear();
   // Both lists are sorted: walk them together.
   size_t i = 0, j = 0;
   while (i < triggers_.size() || j < previousTriggers_.size()) {

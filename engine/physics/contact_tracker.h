@@ -66,6 +66,7 @@ class ContactTracker {
   static void SortUnique(std::vector<Pair>& pairs);
 
   std::vector<Pair> triggers_, previousTriggers_;
+  std::vector<TriggerReport> stays_, exits_;  // kept, so a step with triggers allocates nothing
   std::vector<Pair> touches_, previousTouches_;
 };
 

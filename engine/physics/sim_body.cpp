@@ -236,15 +236,11 @@ void SimBody::RecomputeMass() {
   poseKnown_ = false;  // the centre of mass may move
   float totalVolume = 0.0f;
   Vector3 weighted;
-  struct Piece {
-    ShapeMass mass;
-    Vector3 centre;
-    Quaternion rotation;
-  };
-  std::vector<Piece> pieces;
+  std::vector<MassPiece>& pieces = massPieces_;
+  pieces.clear();
   for (const PartDesc& p : parts_) {
     if (p.isTrigger) continue;
-    Piece piece{ComputeShapeMass(p.shape), {}, p.local.rotation};
+    MassPiece piece{ComputeShapeMass(p.shape), {}, p.local.rotation};
     piece.centre = p.local.TransformPoint(piece.mass.centroid);
     totalVolume += piece.mass.volume;
     weighted += piece.centre * piece.mass.volume;
@@ -257,7 +253,7 @@ void SimBody::RecomputeMass() {
     return;
   }
   Vector3 inertia;
-  for (const Piece& piece : pieces) {
+  for (const MassPiece& piece : pieces) {
     const float m = mass_ * piece.mass.volume / totalVolume;
     const Mat3 own = Mat3::Rotated(piece.rotation, piece.mass.inertiaPerKilogram * m);
     const Vector3 d = piece.centre - com_;

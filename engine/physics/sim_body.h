@@ -141,6 +141,12 @@ class SimBody {
  private:
   friend class SimWorld;
   struct Standalone;
+  // A solid collider's share of the mass properties, while they are worked out.
+  struct MassPiece {
+    ShapeMass mass;
+    Vector3 centre;
+    Quaternion rotation;
+  };
 
   void Build();
   void Unbuild();
@@ -195,6 +201,7 @@ class SimBody {
   std::uint32_t compoundLayers_ = 0;  // a bit for each layer the compound's children are on
   std::vector<int> concaveChildren_;  // compound children that are triangle meshes
   std::vector<Standalone> standalones_;
+  std::vector<MassPiece> massPieces_;  // kept, so a collider resized every step allocates nothing
 };
 
 }  // namespace engine::physics

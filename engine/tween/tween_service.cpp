@@ -40,9 +40,10 @@ void TweenService::Update(UpdateType type) {
     realDelta = gameDelta;
   }
   // A snapshot: callbacks may add and kill tweens. Tweens made during this pass first advance
-  // in the next pass of their phase.
-  std::vector<std::shared_ptr<detail::TweenNode>> due;
-  due.reserve(roots_.size());
+  // in the next pass of their phase. Its storage is kept from pass to pass (a pass started
+  // from a callback gets a list of its own).
+  std::vector<std::shared_ptr<detail::TweenNode>> due = std::move(dueScratch_);
+  due.clear();
   for (const auto& node : roots_) {
     if (node->updateType == type) due.push_back(node);
   }
@@ -56,6 +57,8 @@ void TweenService::Update(UpdateType type) {
     const double dt = node->ignoreTimeScale ? realDelta : gameDelta;
     if (dt > 0.0) node->Advance(dt);
   }
+  due.clear();
+  dueScratch_ = std::move(due);
 }
 
 int TweenService::KillAll() {

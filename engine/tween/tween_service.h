@@ -33,6 +33,7 @@ class TweenService final : public RuntimeService {
 
   Runtime& runtime_;
   std::vector<std::shared_ptr<detail::TweenNode>> roots_;
+  std::vector<std::shared_ptr<detail::TweenNode>> dueScratch_;  // the storage of a pass's snapshot
   std::uint64_t nextSerial_ = 1;
   int fixedCallback_ = 0;
   int normalCallback_ = 0;
