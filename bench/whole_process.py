@@ -38,8 +38,8 @@ def run(program, args, cpu, env):
     return wall, simulated
 
 
-def parse_program(spec):
-    path, *options = spec.split(",")
+def parse_program(text):
+    path, *options = text.split(",")
     settings = dict(option.split("=", 1) for option in options)
     content = ["--content", settings["content"]] if "content" in settings else []
     # Stopped half a frame past the frame that first shows the chair.
@@ -53,7 +53,7 @@ def main():
     parser.add_argument("--cpu", type=int, default=2)
     parser.add_argument("programs", nargs="+")
     options = parser.parse_args()
-    programs = [parse_program(spec) for spec in options.programs]
+    programs = [parse_program(text) for text in options.programs]
     homes = {p: tempfile.mkdtemp(prefix="wheelchair-data-", dir=os.getcwd()) for p, _, _ in programs}
     cases = [(f"level {n}", ["--level", str(n)]) for n in range(LEVELS)] + [("challenge", ["--challenge"])]
     best = {}
