@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/drawn_poses.h"
@@ -35,6 +36,16 @@ Pose PoseUnder(const Transform& root, const Transform& t) {
   }
   if (parent == &root) p = Vector3::Scale(root.localScale(), p);
   return {p, q.normalized()};
+}
+
+// The object's Rigidbody, the one GetComponent<Rigidbody>() finds. Rigidbody is final, so its
+// dynamic type tells it apart without a dynamic_cast's walk of each component's class tree: a
+// change of topology asks this of every collider's ancestors.
+const Rigidbody* BodyComponentOf(const GameObject& go) {
+  for (const auto& c : go.components()) {
+    if (c != nullptr && typeid(*c) == typeid(Rigidbody)) return static_cast<const Rigidbody*>(c.get());
+  }
+  return nullptr;
 }
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -268,7 +279,7 @@ void PhysicsService::AttachWheel(WheelSlot& slot, BodySlot* body) {
 
 PhysicsService::BodySlot* PhysicsService::DesiredBody(const Collider& c) const {
   for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
-    if (const auto* rb = t->gameObject().GetComponent<Rigidbody>()) return FindBody(rb);
+    if (const Rigidbody* rb = BodyComponentOf(t->gameObject())) return FindBody(rb);
   }
   return nullptr;
 }
@@ -371,7 +382,7 @@ void PhysicsService::ResolveTopology() {
     for (auto& w : wheels_) {
       BodySlot* want = nullptr;
       for (const Transform* t = &w->wheel->transform(); t != nullptr && want == nullptr; t = t->parent()) {
-        if (const auto* rb = t->gameObject().GetComponent<Rigidbody>()) {
+        if (const Rigidbody* rb = BodyComponentOf(t->gameObject())) {
           want = FindBody(rb);
           break;
         }

@@ -17,7 +17,7 @@ class PhysicsService;
 class SimBody;
 }  // namespace physics
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
   ~Rigidbody() override;
