@@ -189,7 +189,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     }
     w->extension_ = Mathf::Clamp(hit->distance - radius, 0.0f, w->travel_);
 
-    Row r;
+    Row& r = rows.emplace_back();  // built in place: a row is a few hundred bytes
     r.wheel = w;
     r.ground = hit->body;
     r.collider = hit->collider;
@@ -240,7 +240,6 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
       r.groundFwd = Vector3::Dot(r.groundVelocity, r.fwd);
       r.groundSide = Vector3::Dot(r.groundVelocity, r.side);
     }
-    rows.push_back(r);
   }
 
   if (dynamic) {
