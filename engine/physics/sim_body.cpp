@@ -168,6 +168,7 @@ void WakeOverlapping(btDiscreteDynamicsWorld& dw, const btCollisionObject& objec
 }  // namespace
 
 void SimBody::WakeNeighbours() {
+  if (!world_.AnyBodyAsleep()) return;  // nothing to wake: no need to ask the broadphase
   btDiscreteDynamicsWorld& dw = world_.dynamics();
   if (rigid_ != nullptr) WakeOverlapping(dw, *rigid_);
   for (Standalone& s : standalones_) {

@@ -152,6 +152,22 @@ btDefaultCollisionConstructionInfo PoolSizes() {
   return info;
 }
 
+// Bullet's world, which keeps a list of its moving bodies.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  // Whether a dynamic body sleeps. Every body of ours with a Bullet body is on the moving list
+  // (none is massless), and Bullet's other objects are static or kinematic ones.
+  bool AnyBodyAsleep() const {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      const btRigidBody* b = m_nonStaticRigidBodies[i];
+      if (b->getActivationState() == ISLAND_SLEEPING && !b->isStaticOrKinematicObject()) return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 struct SimWorld::Bullet {
@@ -159,7 +175,7 @@ struct SimWorld::Bullet {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
 };
 
@@ -178,6 +194,8 @@ SimWorld::~SimWorld() {
 }
 
 btDiscreteDynamicsWorld& SimWorld::dynamics() const { return bt_->world; }
+
+bool SimWorld::AnyBodyAsleep() const { return bt_->world.AnyBodyAsleep(); }
 
 SimBody& SimWorld::CreateBody(BodyKind kind, const Pose& pose, const void* owner) {
   bodies_.push_back(std::make_unique<SimBody>(*this, kind, pose, owner));

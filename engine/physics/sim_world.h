@@ -56,6 +56,8 @@ class SimWorld {
   struct Bullet;
 
   btDiscreteDynamicsWorld& dynamics() const;
+  // Whether a dynamic body sleeps: only those are woken when something near them moves.
+  bool AnyBodyAsleep() const;
   void ForgetPart(std::uint64_t id) { tracker_.Forget(id); }
   void RefilterAll();
   void CollectContacts();
