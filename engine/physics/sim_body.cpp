@@ -199,7 +199,12 @@ void SimBody::SetKind(BodyKind kind) {
   if (kind == kind_) return;
   const Vector3 v = velocity(), w = angularVelocity();
   Unbuild();
+  const bool staticChange = kind == BodyKind::Static || kind_ == BodyKind::Static;
   kind_ = kind;
+  if (staticChange) {
+    world_.RefreshMoving();
+    world_.VisitAllNextStep();
+  }
   Build();
   if (kind_ == BodyKind::Dynamic) {
     rigid_->setLinearVelocity(ToBt(v));
@@ -514,8 +519,15 @@ void SimBody::Teleport(const Pose& origin) {
   if (rigid_ != nullptr && kind_ == BodyKind::Dynamic) rigid_->activate(true);
 }
 
-void SimBody::MovePosition(Vector3 position) { movePosition_ = position; }
-void SimBody::MoveRotation(Quaternion rotation) { moveRotation_ = rotation.normalized(); }
+void SimBody::MovePosition(Vector3 position) {
+  movePosition_ = position;
+  if (kind_ == BodyKind::Static) world_.VisitAllNextStep();
+}
+
+void SimBody::MoveRotation(Quaternion rotation) {
+  moveRotation_ = rotation.normalized();
+  if (kind_ == BodyKind::Static) world_.VisitAllNextStep();
+}
 
 void SimBody::ApplyMoves(float step) {
   stepLinear_ = {};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "bullet_convert.h"
 #include "object_tags.h"
@@ -199,12 +200,21 @@ bool SimWorld::AnyBodyAsleep() const { return bt_->world.AnyBodyAsleep(); }
 
 SimBody& SimWorld::CreateBody(BodyKind kind, const Pose& pose, const void* owner) {
   bodies_.push_back(std::make_unique<SimBody>(*this, kind, pose, owner));
+  if (kind != BodyKind::Static) moving_.push_back(bodies_.back().get());
   return *bodies_.back();
 }
 
 void SimWorld::DestroyBody(SimBody& body) {
   std::erase_if(wheels_, [&](const std::unique_ptr<SimWheel>& w) { return &w->body() == &body; });
+  std::erase(moving_, &body);
   std::erase_if(bodies_, [&](const std::unique_ptr<SimBody>& b) { return b.get() == &body; });
+}
+
+void SimWorld::RefreshMoving() {
+  moving_.clear();
+  for (const auto& b : bodies_) {
+    if (b->kind() != BodyKind::Static) moving_.push_back(b.get());
+  }
 }
 
 SimWheel& SimWorld::CreateWheel(SimBody& body, PartKey key) {
@@ -263,13 +273,20 @@ void SimWorld::StepWheels(float seconds) {
 
 void SimWorld::Step(float seconds) {
   if (!(seconds > 0.0f)) return;
-  for (auto& b : bodies_) b->ApplyMoves(seconds);
-  StepWheels(seconds);
-  for (auto& b : bodies_) b->FlushForces(seconds);
+  if (std::exchange(visitAll_, false)) {
+    // Once after a static body was moved or a kind changed: every body as the step sees it.
+    for (auto& b : bodies_) b->ApplyMoves(seconds);
+    StepWheels(seconds);
+    for (auto& b : bodies_) b->FlushForces(seconds);
+  } else {
+    for (SimBody* b : moving_) b->ApplyMoves(seconds);
+    StepWheels(seconds);
+    for (SimBody* b : moving_) b->FlushForces(seconds);
+  }
   bt_->world.stepSimulation(seconds, 0, seconds);
-  for (auto& b : bodies_) b->poseKnown_ = false;  // Bullet moved them
+  for (SimBody* b : moving_) b->poseKnown_ = false;  // Bullet moved them (a static body's pose is its own)
   RebuildFixedTree();
-  for (auto& b : bodies_) {
+  for (SimBody* b : moving_) {
     if (b->kind() == BodyKind::Dynamic) b->SyncStandalones();
   }
   CollectContacts();

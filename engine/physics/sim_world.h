@@ -67,8 +67,17 @@ class SimWorld {
   // no ray at all.
   bool RaySegment(const RayQuery& query, Vector3& dir, float& length) const;
 
+  // A static body's moves, or a change of a body's kind to or from static: the next step
+  // visits every body, not only the moving ones.
+  void VisitAllNextStep() { visitAll_ = true; }
+  void RefreshMoving();
+
   std::unique_ptr<Bullet> bt_;
   std::vector<std::unique_ptr<SimBody>> bodies_;
+  // The kinematic and dynamic bodies, in the order of `bodies_`: what a step visits. A static
+  // body has nothing to do in a step (no velocity, forces or moves), and a level has many.
+  std::vector<SimBody*> moving_;
+  bool visitAll_ = false;
   std::vector<std::unique_ptr<SimWheel>> wheels_;
   WheelSolver wheelSolver_;
   std::vector<SimWheel*> wheelGroup_;  // the wheels of the body being stepped

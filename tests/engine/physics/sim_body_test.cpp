@@ -111,6 +111,27 @@ TEST(SimBody, KinematicMovesCarryWhatStandsOnThem) {
   EXPECT_EQ(deck.velocity(), Vector3{});
 }
 
+// A step visits only the moving bodies, so a static body's move and a body turned static are
+// the cases it must not miss.
+TEST(SimBody, AStaticBodysMoveAndABodyTurnedStaticTakeEffectAtTheNextStep) {
+  SimWorld w;
+  SimBody& slab = w.CreateBody(BodyKind::Static, {{}, Quaternion::identity()});
+  slab.SetParts({Box({1.0f, 1.0f, 1.0f}, 1)});
+  w.Step(kStep);
+  slab.MovePosition({3.0f, 0.0f, 0.0f});
+  w.Step(kStep);
+  EXPECT_EQ(slab.pose().position, (Vector3{3.0f, 0.0f, 0.0f}));
+
+  SimBody& deck = w.CreateBody(BodyKind::Kinematic, {{0.0f, 0.0f, 5.0f}, Quaternion::identity()});
+  deck.SetParts({Box({1.0f, 1.0f, 1.0f}, 2)});
+  deck.MoveRotation(Quaternion::AngleAxis(10.0f, Vector3::up()));
+  w.Step(kStep);
+  ASSERT_GT(deck.PredictFreeMotion(kStep).angularVelocity.magnitude(), 1.0f);
+  deck.SetKind(BodyKind::Static);
+  w.Step(kStep);
+  EXPECT_EQ(deck.PredictFreeMotion(kStep).angularVelocity, Vector3{});
+}
+
 TEST(SimBody, KinematicRotationMovesHaveTheirTurnRate) {
   SimWorld w;
   SimBody& spinner = w.CreateBody(BodyKind::Kinematic, {{}, Quaternion::identity()});
