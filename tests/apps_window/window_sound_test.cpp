@@ -96,9 +96,11 @@ TEST(WindowSoundTest, TheMenuMusicFadesInAndTheMotorStartsWithTheLevel) {
   }
   SCOPED_TRACE(testing::Message() << "menu until " << menuEnds << " s, run until " << runEnds << " s, file " << end
                                   << " s; music from " << musicFrom << " s, motor from " << motorFrom << " s");
-  // The music fades in from silence over its first 2 s and is full by the end of the menu.
+  // The music fades in from silence over its first 2 s and is full by the end of the menu. It is
+  // heard within 1.2 s of the menu's start, counted back from the menu's end (2.5 s of its clock),
+  // since a busy machine delays the menu's first frame after the device opened.
   EXPECT_LT(level(0.0, kMusicHertz), 0.01f);
-  EXPECT_LT(musicFrom, 1.2);
+  EXPECT_LT(musicFrom, menuEnds - 2.5 + 1.2);
   EXPECT_GT(loudest(menuEnds - 1.0, menuEnds, kMusicHertz), 0.06f);
   // No motor in the menu; it starts once the level is asked for and idles to the end, while the
   // menu music fades out (over 2 s) once the level has loaded.
