@@ -8,18 +8,20 @@
 //    It steps a body lying in contact with the ground, which the game's chair never is, and
 //    casts no wheel rays.
 //
-// Both also take the level's other bodies (movers, rolls, a cannon's balls), each as one compound
-// of its solid colliders where it is when the world is built: a dynamic one of its mass, a
-// kinematic one standing still.
+// The level's other bodies (movers, rolls, a cannon's balls) are each one compound of their
+// solid colliders: a dynamic one of its mass, a kinematic one.
+//  - DroppedChairWorld takes them where they are when it is built, kinematic ones standing still.
 //  - RideHeightWorld (the fair yardstick): what the game's physics asks of Bullet in a step of
 //    driving. Every collider without a body as a static object (triggers as no-response
 //    objects), sleeping so their bounds are not refreshed (as the engine keeps them); the
 //    chair's solid colliders as one dynamic compound about its centre of mass, with the engine's
-//    swept-sphere settings; the chair's triggers as kinematic objects that follow it; four wheel
-//    rays per step, Bullet's closest-hit ray test down each wheel's suspension, skipping the
-//    chair and triggers; then one world step. No wheel solver. Follow() puts the chair where
-//    the game's chair is, at ride height on its wheels, with its velocities, so both worlds see
-//    the same pairs and rays hit the same slabs.
+//    swept-sphere settings; the chair's triggers as kinematic objects that follow it; the other
+//    bodies the game has at that step (a cannon's ball joins when the game fires it and leaves
+//    when the game destroys it); four wheel rays per step, Bullet's closest-hit ray test down
+//    each wheel's suspension, skipping the chair and triggers; then one world step. No wheel
+//    solver. Follow() puts the chair and every other body where the game's are, the chair at
+//    ride height on its wheels, with their velocities, so both worlds see the same pairs and
+//    rays hit the same slabs.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -70,38 +72,48 @@ inline std::unique_ptr<btCollisionShape> ShapeOf(const engine::Collider& collide
   return nullptr;
 }
 
-// Every body but the chair as one compound of its solid colliders (see the top of the file).
-// Returns how many there are.
-inline int AddOtherBodies(BulletWorld& bt, const engine::Rigidbody* chair) {
-  std::vector<engine::Rigidbody*> owners;
-  std::vector<std::unique_ptr<btCompoundShape>> compounds;
-  for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
-    engine::Rigidbody* body = collider->attachedRigidbody();
-    if (body == nullptr || body == chair || collider->isTrigger()) continue;
+// One body's solid colliders as one compound about the body's origin, its children kept by the
+// world (null when it has none the bare worlds copy).
+inline std::unique_ptr<btCompoundShape> CompoundOf(BulletWorld& bt, const engine::Rigidbody& body,
+                                                   const std::vector<engine::Collider*>& colliders) {
+  std::unique_ptr<btCompoundShape> compound;
+  const engine::Transform& root = body.transform();
+  const btTransform toRoot = btTransform(Turn(root.rotation()), At(root.position())).inverse();
+  for (engine::Collider* collider : colliders) {
+    if (collider->attachedRigidbody() != &body || collider->isTrigger()) continue;
     std::unique_ptr<btCollisionShape> shape = ShapeOf(*collider);
     if (shape == nullptr) continue;
-    const size_t index = static_cast<size_t>(std::find(owners.begin(), owners.end(), body) - owners.begin());
-    if (index == owners.size()) {
-      owners.push_back(body);
-      compounds.push_back(std::make_unique<btCompoundShape>());
-    }
-    const engine::Transform& root = body->transform();
-    const btTransform local =
-        btTransform(Turn(root.rotation()), At(root.position())).inverse() * ShapePose(*collider);
-    compounds[index]->addChildShape(local, bt.Keep(std::move(shape)));
+    if (compound == nullptr) compound = std::make_unique<btCompoundShape>();
+    compound->addChildShape(toRoot * ShapePose(*collider), bt.Keep(std::move(shape)));
   }
-  for (size_t i = 0; i < owners.size(); ++i) {
-    const engine::Transform& root = owners[i]->transform();
-    btCollisionShape* compound = bt.Keep(std::move(compounds[i]));
-    const bool kinematic = owners[i]->isKinematic();
-    btRigidBody& body = bt.AddBody(compound, btTransform(Turn(root.rotation()), At(root.position())),
-                                   kinematic ? 0.0f : owners[i]->mass());
-    if (kinematic) {
-      body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-      body.forceActivationState(DISABLE_DEACTIVATION);
+  return compound;
+}
+
+// A body of the game's as a Bullet body where it is now: dynamic of its mass, or kinematic.
+inline btRigidBody& AddOtherBody(BulletWorld& bt, const engine::Rigidbody& body, std::unique_ptr<btCompoundShape> compound) {
+  const engine::Transform& root = body.transform();
+  btCollisionShape* shape = bt.Keep(std::move(compound));
+  const bool kinematic = body.isKinematic();
+  btRigidBody& added = bt.AddBody(shape, btTransform(Turn(root.rotation()), At(root.position())), kinematic ? 0.0f : body.mass());
+  if (kinematic) {
+    added.setCollisionFlags(added.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    added.forceActivationState(DISABLE_DEACTIVATION);
+  }
+  return added;
+}
+
+// Every body but the chair, where it is now. Returns how many there are.
+inline int AddOtherBodies(BulletWorld& bt, const engine::Rigidbody* chair) {
+  const std::vector<engine::Collider*> colliders = engine::FindObjectsOfType<engine::Collider>();
+  int added = 0;
+  for (engine::Rigidbody* body : engine::FindObjectsOfType<engine::Rigidbody>()) {
+    if (body == chair) continue;
+    if (std::unique_ptr<btCompoundShape> compound = CompoundOf(bt, *body, colliders)) {
+      AddOtherBody(bt, *body, std::move(compound));
+      ++added;
     }
   }
-  return static_cast<int>(owners.size());
+  return added;
 }
 
 // The first yardstick: the level's solid boxes and capsules as static bodies, and the chair's as
@@ -190,7 +202,6 @@ class RideHeightWorld {
       ++staticObjects_;
     }
     bt_.world.setForceUpdateAllAabbs(false);
-    otherBodies_ = AddOtherBodies(bt_, rb);
     const float mass = rb != nullptr ? rb->mass() : 60.0f;
     btCollisionShape* compound = bt_.Keep(std::move(chair));
     chair_ = &bt_.AddBody(compound, com, mass, kChairGroup, btBroadphaseProxy::AllFilter ^ kChairTriggerGroup);
@@ -216,7 +227,8 @@ class RideHeightWorld {
     }
   }
 
-  // Not part of the work measured: the chair where the game's chair is, moving as it moves.
+  // Not part of the work measured: the chair where the game's chair is, moving as it moves, and
+  // the game's other bodies as they are now (new ones added, destroyed ones removed).
   void Follow() {
     const btTransform com = CentreFrame();
     chair_->setWorldTransform(com);
@@ -226,6 +238,7 @@ class RideHeightWorld {
       chair_->setAngularVelocity(TurnRate(rb->angularVelocity()));
     }
     for (const Trigger& t : triggers_) t.object->setWorldTransform(com * t.local);
+    FollowOtherBodies();
   }
 
   // The work of one physics step: the wheel rays, then the world step.
@@ -243,7 +256,8 @@ class RideHeightWorld {
   }
 
   int staticObjects() const { return staticObjects_; }
-  int otherBodies() const { return otherBodies_; }
+  int otherBodies() const { return static_cast<int>(others_.size()); }  // now
+  int mostOtherBodies() const { return mostOtherBodies_; }  // at once, since the world was built
   int wheels() const { return static_cast<int>(wheels_.size()); }
   int leftOut() const { return leftOut_; }  // colliders of a kind this world does not copy
   double rayHitsPerStep() const { return steps_ > 0 ? static_cast<double>(rayHits_) / static_cast<double>(steps_) : 0.0; }
@@ -268,6 +282,45 @@ class RideHeightWorld {
     const btCollisionObject* chair;
   };
 
+  struct OtherBody {
+    engine::Ref<engine::Rigidbody> game;  // empty once the game destroys it
+    btRigidBody* bt;
+  };
+
+  void FollowOtherBodies() {
+    const auto gone = [](const OtherBody& other) {
+      const engine::Rigidbody* body = other.game.get();
+      return body == nullptr || !body->isActiveAndEnabled();
+    };
+    for (const OtherBody& other : others_) {
+      if (!gone(other)) continue;
+      bt_.world.removeRigidBody(other.bt);
+      std::erase_if(bt_.objects, [&other](const std::unique_ptr<btCollisionObject>& o) { return o.get() == other.bt; });
+    }
+    std::erase_if(others_, gone);
+    std::vector<engine::Collider*> colliders;
+    for (engine::Rigidbody* body : engine::FindObjectsOfType<engine::Rigidbody>()) {
+      if (body == player_.Rb()) continue;
+      const auto same = [body](const OtherBody& other) { return other.game.get() == body; };
+      if (std::any_of(others_.begin(), others_.end(), same)) continue;
+      if (colliders.empty()) colliders = engine::FindObjectsOfType<engine::Collider>();
+      if (std::unique_ptr<btCompoundShape> compound = CompoundOf(bt_, *body, colliders)) {
+        others_.push_back({engine::Ref<engine::Rigidbody>(body), &AddOtherBody(bt_, *body, std::move(compound))});
+      }
+    }
+    mostOtherBodies_ = std::max(mostOtherBodies_, static_cast<int>(others_.size()));
+    for (const OtherBody& other : others_) {
+      const engine::Rigidbody& body = *other.game.get();
+      const engine::Transform& root = body.transform();
+      const btTransform pose(Turn(root.rotation()), At(root.position()));
+      other.bt->setWorldTransform(pose);
+      other.bt->setInterpolationWorldTransform(pose);
+      other.bt->setLinearVelocity(At(body.velocity()));
+      other.bt->setAngularVelocity(TurnRate(body.angularVelocity()));
+      if (!body.isKinematic()) other.bt->forceActivationState(body.IsSleeping() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    }
+  }
+
   btTransform CentreFrame() const {
     const engine::Rigidbody* rb = player_.Rb();
     if (rb == nullptr) return btTransform(Turn(player_.transform().rotation()), At(player_.transform().position()));
@@ -280,7 +333,8 @@ class RideHeightWorld {
   std::vector<Wheel> wheels_;
   std::vector<Trigger> triggers_;
   int staticObjects_ = 0;
-  int otherBodies_ = 0;
+  std::vector<OtherBody> others_;
+  int mostOtherBodies_ = 0;
   int leftOut_ = 0;
   long long rayHits_ = 0;
   long long steps_ = 0;

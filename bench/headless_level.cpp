@@ -170,7 +170,7 @@ void BM_LevelFrameAgainstBareBullet(benchmark::State& state) {
   f.allocationsPerFrame = static_cast<double>(allocations) / steps;
   f.rayHits = fair.rayHitsPerStep();
   f.staticObjects = fair.staticObjects();
-  f.otherBodies = fair.otherBodies();
+  f.otherBodies = fair.mostOtherBodies();
   f.wheels = fair.wheels();
   f.leftOut = fair.leftOut();
   state.counters["frame_us"] = f.frameUs;
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
                 f.frameMedianUs, f.allocationsPerFrame);
     std::printf("  against bare Bullet, the chair dropped on the course: %.1f us, ratio %.2f (of medians %.2f)\n",
                 f.droppedUs, f.frameUs / f.droppedUs, f.frameMedianUs / f.droppedMedianUs);
-    std::printf("  against bare Bullet doing the game's work (%d static objects, %d other bodies, the chair at ride "
+    std::printf("  against bare Bullet doing the game's work (%d static objects, up to %d other bodies at once, the chair at ride "
                 "height, %d wheel rays a step, %.1f hitting): %.1f us, ratio %.2f (of medians %.2f)\n",
                 f.staticObjects, f.otherBodies, f.wheels, f.rayHits, f.fairUs, f.frameUs / f.fairUs,
                 f.frameMedianUs / f.fairMedianUs);
