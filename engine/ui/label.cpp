@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_service.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,12 @@ void Label::Awake() {
 
 void Label::Changed() {
   ++version_;
+  // In a live tree where nothing reads its size, the pass would place everything as before and
+  // only lay this text out again, which reading the layout does.
+  if (!sizeRead_ && treeStamp_ != 0) {
+    const UiService* ui = FindUi();
+    if (ui != nullptr && treeStamp_ >= ui->firstLiveStamp()) return;
+  }
   MarkLayoutDirty();
 }
 
@@ -103,10 +110,17 @@ float Label::PreferredHeight(float width) const {
 }
 
 void Label::UpdateLayout(Vector2 box) {
-  if (layoutVersion_ == version_ && layoutBox_ == box) return;
-  layout_ = text::LayoutText(text_, settings(), wordWrap_ ? box.x : text::kNoWrap, box);
-  layoutVersion_ = version_;
-  layoutBox_ = box;
+  hasBox_ = true;
+  box_ = box;
+}
+
+const text::TextLayout& Label::textLayout() const {
+  if (hasBox_ && (layoutVersion_ != version_ || layoutBox_ != box_)) {
+    layout_ = text::LayoutText(text_, settings(), wordWrap_ ? box_.x : text::kNoWrap, box_);
+    layoutVersion_ = version_;
+    layoutBox_ = box_;
+  }
+  return layout_;
 }
 
 Vector2 Label::ScreenPoint(Vector2 layoutPoint) const {

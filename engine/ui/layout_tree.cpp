@@ -86,6 +86,11 @@ void LayoutTree::Build() {
     n.needsInputs = n.layoutGroup != nullptr || n.fitter != nullptr ||
                     (n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].layoutGroup != nullptr);
   }
+  for (int index : labelNodes_) {
+    const Node& n = nodes_[static_cast<size_t>(index)];
+    n.label->sizeRead_ = n.needsInputs;
+    n.label->treeStamp_ = stamp_;
+  }
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
     if (n.hidden) continue;

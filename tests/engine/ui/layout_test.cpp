@@ -130,6 +130,35 @@ TEST_F(LayoutTest, AFitterSizesALabelToItsText) {
   EXPECT_GT(label.rectTransform().canvasRect().width, preferred.x);
 }
 
+// A text nothing measures (a heads-up timer) changes without a pass; reading its layout gives what
+// a pass would have laid out. A fitter added later measures it again.
+TEST_F(LayoutTest, ATextNothingMeasuresChangesWithoutAPassAndReadsTheNewText) {
+  Label& label = MakeLabel("Timer", canvas, {0, 0, 200, 60}, "00:00");
+  label.set_wordWrap(false);
+  Step();
+  const auto passes = service().layoutPasses();
+  label.set_text("01:23");
+  Step();
+  EXPECT_EQ(service().layoutPasses(), passes);
+  const text::TextLayout expected = text::LayoutText("01:23", label.settings(), text::kNoWrap, {200, 60});
+  const text::TextLayout& laid = label.textLayout();
+  ASSERT_EQ(laid.glyphs.size(), expected.glyphs.size());
+  for (size_t i = 0; i < laid.glyphs.size(); ++i) {
+    EXPECT_EQ(laid.glyphs[i].codepoint, expected.glyphs[i].codepoint) << i;
+    EXPECT_EQ(laid.glyphs[i].origin, expected.glyphs[i].origin) << i;
+  }
+  EXPECT_EQ(laid.width, expected.width);
+
+  auto& fitter = label.gameObject().AddComponent<ContentSizeFitter>();
+  fitter.set_horizontalFit(FitMode::PreferredSize);
+  Step();
+  const float width = label.rectTransform().canvasRect().width;
+  label.set_text("01:23:45");
+  Step();
+  EXPECT_GT(label.rectTransform().canvasRect().width, width);
+  EXPECT_EQ(label.textLayout().glyphs.size(), 8u);
+}
+
 TEST_F(LayoutTest, AScrollPositionSetRightAfterRowsChangeLandsOnTheNewRows) {
   RectTransform& view = MakeRect("Levels", canvas, {0, 0, 300, 200});
   view.gameObject().AddComponent<RectMask2D>();

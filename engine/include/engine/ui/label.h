@@ -2,7 +2,9 @@
 // Label: text drawn in the rect. Rich-text tags are read unless turned off; a malformed tag shows
 // as written. The text is laid out by the layout pass with the rect's final size (wrapping at its
 // width when word wrap is on), so glyph positions are ready for a renderer; they are canvas units
-// from the rect's top-left corner (textLayout), or screen pixels through ScreenPoint. Its
+// from the rect's top-left corner (textLayout), or screen pixels through ScreenPoint. A change
+// that no layout group or fitter reads (its size) lays out nothing at once: the text is laid out
+// in the rect's last box when its layout is next read, with the same result. Its
 // preferred width is the unwrapped text's, its preferred height the wrapped text's at its width.
 // A style asset, when set, is applied when the label wakes.
 #include <string>
@@ -47,7 +49,7 @@ class Label final : public Graphic {
   Vector2 preferredSize() const;
   // The height of the text wrapped at `width`.
   float PreferredHeight(float width) const;
-  const text::TextLayout& textLayout() const { return layout_; }
+  const text::TextLayout& textLayout() const;
   // A point of the text layout (canvas units from the rect's top-left) in screen pixels.
   Vector2 ScreenPoint(Vector2 layoutPoint) const;
 
@@ -77,9 +79,17 @@ class Label final : public Graphic {
   mutable std::uint64_t heightVersion_ = 0;
   mutable float heightWidth_ = -1.0f;
   mutable float height_ = 0.0f;
-  std::uint64_t layoutVersion_ = 0;
-  Vector2 layoutBox_{-1.0f, -1.0f};
-  text::TextLayout layout_;
+  // The box the layout pass last gave the text (none before the first), and the layout made for
+  // it, laid out again on reading when the text or the box changed since.
+  bool hasBox_ = false;
+  Vector2 box_;
+  mutable std::uint64_t layoutVersion_ = 0;
+  mutable Vector2 layoutBox_{-1.0f, -1.0f};
+  mutable text::TextLayout layout_;
+  // Set when a layout tree takes the label in: whether a group or a fitter reads its size, and
+  // the tree's stamp (a tree rebuilt since leaves it behind the UI's first live stamp).
+  bool sizeRead_ = true;
+  std::uint64_t treeStamp_ = 0;
 };
 
 }  // namespace engine::ui
