@@ -13,6 +13,18 @@ namespace {
 // The texts' arithmetic is single precision; floor goes toward minus infinity and fmod keeps
 // the sign of t, so the parts never carry upward (59.999 s shows 00:59.99).
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+
+// `value` with at least two digits, as "{0:00}" writes a number that is not negative.
+void AppendTwoDigits(std::string& out, int value) {
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  if (n < 2) digits[n++] = '0';
+  while (n > 0) out += digits[--n];
+}
 }  // namespace
 
 void TimerSetup::StartTimer() {
@@ -80,7 +92,17 @@ std::string TimerSetup::FormatTimeString(float t) {
   const int minutes = FloorToInt(t / 60.0f);
   const int seconds = FloorToInt(std::fmod(t, 60.0f));
   const int hundredths = FloorToInt(std::fmod(t * 100.0f, 100.0f));
-  return engine::Format("{0:00}:{1:00}.{2:00}", minutes, seconds, hundredths);
+  if (minutes < 0 || seconds < 0 || hundredths < 0) {
+    return engine::Format("{0:00}:{1:00}.{2:00}", minutes, seconds, hundredths);
+  }
+  // The heads-up timer shows this every frame: written directly, as the format above would.
+  std::string out;
+  AppendTwoDigits(out, minutes);
+  out += ':';
+  AppendTwoDigits(out, seconds);
+  out += '.';
+  AppendTwoDigits(out, hundredths);
+  return out;
 }
 
 std::string TimerSetup::FormatMinAndSec(float t) {

@@ -2,10 +2,12 @@
 #include "core/utils/timer_setup.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 
 #include "core/utils/pause_manager.h"
+#include "engine/core/format.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -39,6 +41,15 @@ TEST(TimerSetupTexts, SplitWithoutCarryingAndMinutesNotWrapped) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(TimerSetup::FormatTimeString(c.seconds), c.text);
     EXPECT_EQ(TimerSetup::FormatMinAndSec(c.seconds), c.minAndSec);
+  }
+}
+
+TEST(TimerSetupTexts, TheTimerTextIsWhatTheGeneralFormatWrites) {
+  for (float t = -125.0f; t < 7400.0f; t += 0.37f) {
+    const int minutes = static_cast<int>(std::floor(t / 60.0f));
+    const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
+    const int hundredths = static_cast<int>(std::floor(std::fmod(t * 100.0f, 100.0f)));
+    ASSERT_EQ(TimerSetup::FormatTimeString(t), engine::Format("{0:00}:{1:00}.{2:00}", minutes, seconds, hundredths)) << t;
   }
 }
 
