@@ -33,6 +33,12 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+std::uint64_t GameObject::hierarchyVersion() const {
+  const Transform* t = transform_;
+  while (t->parent() != nullptr) t = t->parent();
+  return t->gameObject().hierarchyVersion_;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();

@@ -120,6 +120,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion r;
   Vector3 s;
   if (worldPositionStays) WorldPose(*this, p, r, s);
+  GameObject& oldRoot = root().gameObject();  // the hierarchy it leaves changes too
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -151,7 +152,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Changed(true);
   }
   if (go.world_ != nullptr && !go.isTemplate() && !go.isUnderConstruction()) {
-    go.world_->NoteStructureChange();
+    go.world_->NoteStructureChange(oldRoot);
+    go.world_->NoteStructureChange(go);
     go.world_->OnActiveChanged(go, wasActive);
   }
   return true;
@@ -192,7 +194,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
-  if (World* world = gameObject().world_) world->NoteStructureChange();
+  if (World* world = gameObject().world_) world->NoteStructureChange(gameObject());
 }
 
 }  // namespace engine

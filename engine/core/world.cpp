@@ -79,6 +79,13 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 // ---------------------------------------------------------------------------------------------
 // Creation
 
+void World::NoteStructureChange(GameObject& where) {
+  ++structureVersion_;
+  Transform* t = &where.transform();
+  while (t->parent() != nullptr) t = t->parent();
+  t->gameObject().hierarchyVersion_ = structureVersion_;
+}
+
 GameObject& World::NewObject(std::string name, Scene* scene) {
   auto go = std::make_unique<GameObject>(std::move(name));
   go->world_ = this;
@@ -86,7 +93,7 @@ GameObject& World::NewObject(std::string name, Scene* scene) {
   GameObject& ref = *go;
   ref.worldSlot_ = objects_.size();
   objects_.push_back(std::move(go));
-  NoteStructureChange();
+  NoteStructureChange(ref);
   return ref;
 }
 
@@ -109,7 +116,8 @@ GameObject& World::CreateTemplate(std::string name) {
 }
 
 void World::FinishConstruction(const std::vector<GameObject*>& batch) {
-  NoteStructureChange();
+  for (GameObject* go : batch) NoteStructureChange(*go);
+  if (batch.empty()) NoteStructureChange();
   for (GameObject* go : batch) {
     go->constructing_ = false;
     for (const auto& c : go->components_) AddToHookLists(*c);
@@ -263,7 +271,7 @@ void World::DisableTree(GameObject& root) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
-  NoteStructureChange();
+  NoteStructureChange(object);
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {
@@ -274,14 +282,14 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void World::OnComponentAdded(Component& c) {
-  NoteStructureChange();
+  NoteStructureChange(*c.gameObject_);
   AddToHookLists(c);
   GameObject& go = *c.gameObject_;
   if (go.activeInHierarchy() && !go.pendingDestroy_) Wake({&go});
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
-  NoteStructureChange();
+  NoteStructureChange(*b.gameObject_);
   GameObject& go = *b.gameObject_;
   if (go.template_ || go.constructing_ || go.pendingDestroy_ || !go.activeInHierarchy() || !b.awoken_) return;
   if (b.enabled()) {
@@ -384,7 +392,7 @@ void World::CallApplicationQuit() {
 // Destruction
 
 void World::MarkTreeForDestroy(GameObject& root) {
-  NoteStructureChange();
+  NoteStructureChange(root);
   root.pendingDestroy_ = true;
   for (const auto& c : root.components_) c->pendingDestroy_ = true;
   for (Transform* child : root.transform_->children()) MarkTreeForDestroy(child->gameObject());
@@ -408,7 +416,7 @@ void World::Destroy(Object& object, float delaySeconds) {
     }
     if (c->pendingDestroy_ || c->gameObject_->template_) return;
     c->pendingDestroy_ = true;
-    NoteStructureChange();
+    NoteStructureChange(*c->gameObject_);
     destroyQueue_.emplace_back(c);
     return;
   }
@@ -468,7 +476,7 @@ void World::ProcessDestroys() {
 }
 
 void World::TearDownObject(GameObject& root) {
-  NoteStructureChange();
+  NoteStructureChange(root);
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   std::vector<Ref<GameObject>> live(tree.begin(), tree.end());
@@ -493,6 +501,7 @@ void World::TearDownObject(GameObject& root) {
   }
   if (root.liveness()->object != nullptr) {
     if (Transform* parent = root.transform_->parent()) {
+      NoteStructureChange(parent->gameObject());
       std::erase(parent->children_, root.transform_);
       root.transform_->parent_ = nullptr;
     }
@@ -515,7 +524,7 @@ void World::TearDownObject(GameObject& root) {
 void World::TearDownComponent(Component& c) {
   GameObject& go = *c.gameObject_;
   if (c.liveness()->object == nullptr) return;
-  NoteStructureChange();
+  NoteStructureChange(go);
   DisableComponent(c);
   if (c.awoken_ && c.HasHook(Hook::OnDestroy) && !go.destroyedInAwake_) c.OnDestroy();
   if (c.liveness()->object == nullptr) return;

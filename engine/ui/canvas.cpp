@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_service.h"
 
 namespace engine::ui {
@@ -23,6 +24,8 @@ void Canvas::set_sortingOrder(int order) {
 void Canvas::set_overrideSorting(bool on) {
   if (overrideSorting_ == on) return;
   overrideSorting_ = on;
+  // Which canvas draws a nested one's graphics is part of the layout's view of the tree.
+  if (Runtime* runtime = Runtime::Current()) runtime->world().NoteStructureChange(gameObject());
   MarkLayoutDirty();
 }
 

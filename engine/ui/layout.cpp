@@ -98,7 +98,7 @@ void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& t) {
 void LayoutElement::set_ignoreLayout(bool on) {
   if (!Change(ignoreLayout_, on)) return;
   // Which children a group lays out is part of the layout's view of the tree.
-  if (Runtime* runtime = Runtime::Current()) runtime->world().NoteStructureChange();
+  if (Runtime* runtime = Runtime::Current()) runtime->world().NoteStructureChange(gameObject());
 }
 void LayoutElement::set_minWidth(float v) {
   if (Change(minWidth_, v)) MarkLayoutDirty();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/text/text_anchor.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -55,7 +56,7 @@ LayoutTree::LayoutTree(Canvas& root, std::uint64_t stamp) : root_(root), stamp_(
 // ---------------------------------------------------------------------------------------------
 // Building
 
-void LayoutTree::Build() {
+void LayoutTree::Build(const World& world) {
   nodes_.clear();
   children_.clear();
   graphics_.clear();
@@ -65,6 +66,9 @@ void LayoutTree::Build() {
   labelNodes_.clear();
   Canvas* canvas = root_.get();
   if (canvas == nullptr) return;
+  hierarchyRoot_ = &canvas->transform().root().gameObject();
+  hierarchyVersion_ = hierarchyRoot_->hierarchyVersion();
+  unplacedVersion_ = world.unplacedStructureVersion();
   groups_.push_back({canvas, canvas->sortingOrder(), {}});
   Visit(canvas->gameObject(), -1, 0, false);
 
@@ -96,6 +100,20 @@ void LayoutTree::Build() {
     if (n.hidden) continue;
     for (int g = n.graphicBegin; g < n.graphicEnd; ++g) groups_[static_cast<size_t>(n.group)].graphics.push_back(g);
   }
+}
+
+bool LayoutTree::IsCurrent(const World& world) const {
+  const Canvas* canvas = root_.get();
+  const GameObject* root = hierarchyRoot_.get();
+  if (canvas == nullptr || root == nullptr) return false;
+  return world.unplacedStructureVersion() == unplacedVersion_ && &canvas->transform().root().gameObject() == root &&
+         root->hierarchyVersion() == hierarchyVersion_;
+}
+
+void LayoutTree::Restamp(std::uint64_t stamp) {
+  stamp_ = stamp;
+  for (const Node& n : nodes_) n.rect->layoutStamp_ = stamp;
+  for (int index : labelNodes_) nodes_[static_cast<size_t>(index)].label->treeStamp_ = stamp;
 }
 
 void LayoutTree::Visit(GameObject& object, int parent, int group, bool hidden) {

@@ -11,6 +11,10 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/ui_service.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Canvas;
@@ -33,7 +37,12 @@ class LayoutTree {
 
   Canvas* canvas() const { return root_.get(); }
   // Flattens the canvas's hierarchy. `stamp` marks the rects it places.
-  void Build();
+  void Build(const World& world);
+  // Whether the canvas's hierarchy is as it was built: no structure change in it since, none
+  // that the world could not place, and the canvas under the same root object.
+  bool IsCurrent(const World& world) const;
+  // Marks the rects and labels as this tree's under a new stamp (kept across a rebuild of others).
+  void Restamp(std::uint64_t stamp);
   // Sizes and places everything for a screen of `screen` pixels; callbacks to raise once the
   // pass is over (scroll positions that changed) go to `after`.
   void Layout(Vector2 screen, std::vector<std::function<void()>>& after);
@@ -104,6 +113,9 @@ class LayoutTree {
 
   Ref<Canvas> root_;
   std::uint64_t stamp_;
+  Ref<GameObject> hierarchyRoot_;  // the root object of the canvas's hierarchy when built
+  std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t unplacedVersion_ = 0;
   float canvasSize_[2] = {0, 0};
   std::vector<Node> nodes_;
   std::vector<int> children_;

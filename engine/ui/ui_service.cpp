@@ -74,15 +74,7 @@ void UiService::FailNextFacadeUpdates(int count, std::string message) {
 void UiService::Pass() {
   const std::uint64_t structure = runtime_.world().structureVersion();
   if (structure != seenStructure_) {
-    trees_.clear();
-    firstLiveStamp_ = g_treeStamp + 1;
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    for (const Ref<Canvas>& c : canvases_) {
-      if (!c->isActiveAndEnabled() || !c->isRootCanvas() || c->gameObject().isPendingDestroy()) continue;
-      auto tree = std::make_unique<LayoutTree>(*c, ++g_treeStamp);
-      tree->Build();
-      trees_.push_back(std::move(tree));
-    }
+    RebuildChangedTrees();
     seenStructure_ = structure;
   }
   const Vector2 screen = screenSize();
@@ -96,6 +88,36 @@ void UiService::Pass() {
   dirty_ = false;
   ++passes_;
   for (auto& fn : after) fn();  // listeners may change the UI again: that is the next pass's work
+}
+
+void UiService::RebuildChangedTrees() {
+  // A tree whose hierarchy saw no change is kept (an object instantiated elsewhere, a cannonball,
+  // leaves the screens' trees alone); the others are built again, in the canvases' order.
+  const World& world = runtime_.world();
+  keptTrees_.clear();
+  keptTrees_.swap(trees_);
+  bool changed = false;
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  for (const Ref<Canvas>& c : canvases_) {
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas() || c->gameObject().isPendingDestroy()) continue;
+    auto kept = std::find_if(keptTrees_.begin(), keptTrees_.end(), [&](const std::unique_ptr<LayoutTree>& t) {
+      return t != nullptr && t->canvas() == c.get() && t->IsCurrent(world);
+    });
+    if (kept != keptTrees_.end()) {
+      trees_.push_back(std::move(*kept));
+      continue;
+    }
+    auto tree = std::make_unique<LayoutTree>(*c, 0);
+    tree->Build(world);
+    trees_.push_back(std::move(tree));
+    changed = true;
+  }
+  for (const auto& t : keptTrees_) changed = changed || t != nullptr;  // a tree dropped
+  keptTrees_.clear();
+  if (!changed) return;
+  // Rects of the dropped and rebuilt trees read as not laid out: every live tree takes a new stamp.
+  firstLiveStamp_ = g_treeStamp + 1;
+  for (const auto& t : trees_) t->Restamp(++g_treeStamp);
 }
 
 const std::vector<DrawGroup>& UiService::drawGroups() {

@@ -159,6 +159,60 @@ TEST_F(LayoutTest, ATextNothingMeasuresChangesWithoutAPassAndReadsTheNewText) {
   EXPECT_EQ(label.textLayout().glyphs.size(), 8u);
 }
 
+// A change in one canvas's hierarchy rebuilds that canvas's view only; every change in it (a new
+// row, a row moved over from another canvas, a destroyed canvas) still shows at the next pass.
+TEST_F(LayoutTest, AChangeElsewhereKeepsACanvasViewAndEachChangeInItShows) {
+  Canvas& other = MakeCanvas("Other", 1);
+  RectTransform& box = MakeRect("Box", canvas, {10, 10, 50, 50});
+  RectTransform& mover = MakeRect("Mover", canvas, {20, 20, 30, 30});
+  RectTransform& onOther = MakeRect("On other", other, {0, 0, 40, 40});
+  Step();
+  ASSERT_TRUE(box.isLaidOut());
+
+  CreateGameObject("Cannonball");  // a hierarchy of its own
+  Step();
+  EXPECT_TRUE(box.isLaidOut());
+  EXPECT_TRUE(onOther.isLaidOut());
+
+  RectTransform& added = MakeRect("Added", other, {5, 6, 7, 8});
+  Step();
+  EXPECT_TRUE(added.isLaidOut());
+  EXPECT_EQ(added.canvasRect(), (Rect{5, 6, 7, 8}));
+  EXPECT_TRUE(box.isLaidOut());
+
+  mover.transform().SetParent(&onOther.transform(), false);  // out of the first canvas, into the other
+  Step();
+  EXPECT_EQ(mover.canvasRect(), (Rect{20, 20, 30, 30}));
+  ASSERT_EQ(service().drawGroups().size(), 2u);
+  mover.gameObject().AddComponent<Image>();
+  Step();
+  const auto& groups = service().drawGroups();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1].canvas, &other);
+  ASSERT_EQ(groups[1].graphics.size(), 1u);
+  EXPECT_EQ(&groups[1].graphics[0]->gameObject(), &mover.gameObject());
+
+  Destroy(canvas.gameObject());
+  Step();
+  EXPECT_TRUE(added.isLaidOut());
+  EXPECT_EQ(service().drawGroups().size(), 1u);
+}
+
+// A nested canvas that starts overriding the sorting draws its graphics in a group of its own.
+TEST_F(LayoutTest, ANestedCanvasOverridingTheSortingTakesItsGraphicsIntoItsOwnGroup) {
+  RectTransform& panel = MakeRect("Panel", canvas, {0, 0, 100, 100});
+  Canvas& nested = panel.gameObject().AddComponent<Canvas>();
+  nested.set_sortingOrder(5);
+  MakeRect("Icon", panel, {0, 0, 10, 10}).gameObject().AddComponent<Image>();
+  Step();
+  EXPECT_EQ(service().drawGroups().size(), 1u);
+  nested.set_overrideSorting(true);
+  Step();
+  ASSERT_EQ(service().drawGroups().size(), 2u);
+  EXPECT_EQ(service().drawGroups()[1].canvas, &nested);
+  EXPECT_EQ(service().drawGroups()[1].graphics.size(), 1u);
+}
+
 TEST_F(LayoutTest, AScrollPositionSetRightAfterRowsChangeLandsOnTheNewRows) {
   RectTransform& view = MakeRect("Levels", canvas, {0, 0, 300, 200});
   view.gameObject().AddComponent<RectMask2D>();

@@ -32,6 +32,9 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
+  // The world's structure version of the last change in this object's hierarchy (kept by its
+  // root object).
+  std::uint64_t hierarchyVersion() const;
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -129,6 +132,7 @@ class GameObject final : public Object {
   // Where the world keeps this object (its objects' or templates' list), so tearing it down
   // finds it at once.
   size_t worldSlot_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;  // meaningful on a root object
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

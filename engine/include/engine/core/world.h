@@ -107,7 +107,13 @@ class World {
   // created, destroyed or marked for destruction, an active or enabled flag, a parent or a
   // sibling order. Systems that cache a view of the hierarchy (the UI layout) compare it.
   std::uint64_t structureVersion() const { return structureVersion_; }
-  void NoteStructureChange() { ++structureVersion_; }
+  // A change in the hierarchy that holds `where`: its root object keeps the new version too, so
+  // a view of one hierarchy can tell that another one changed.
+  void NoteStructureChange(GameObject& where);
+  // A change not tied to one hierarchy: every hierarchy's view is out of date.
+  void NoteStructureChange() { unplacedVersion_ = ++structureVersion_; }
+  // The version of the last change not tied to one hierarchy.
+  std::uint64_t unplacedStructureVersion() const { return unplacedVersion_; }
 
  private:
   struct HookList {
@@ -157,6 +163,7 @@ class World {
   friend class Runtime;
   double gameTimeForDelays_ = 0.0;
   std::uint64_t structureVersion_ = 0;
+  std::uint64_t unplacedVersion_ = 0;
 };
 
 }  // namespace engine

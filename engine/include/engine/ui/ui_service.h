@@ -91,6 +91,7 @@ class UiService final : public RuntimeService {
 
  private:
   void Pass();
+  void RebuildChangedTrees();
   void EndFrame();
   bool NeedsPass() const;
 
@@ -101,6 +102,7 @@ class UiService final : public RuntimeService {
   std::vector<Ref<EventSystem>> eventSystems_;
   Ref<LayoutEngine> layoutEngine_;
   std::vector<std::unique_ptr<LayoutTree>> trees_;
+  std::vector<std::unique_ptr<LayoutTree>> keptTrees_;  // the last trees, while choosing which to keep
   std::vector<DrawGroup> groups_;
   bool dirty_ = true;
   std::uint64_t seenStructure_ = ~0ull;
