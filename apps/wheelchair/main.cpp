@@ -2,6 +2,7 @@
 // headless, driven by the autopilot or a replay; either way it reports on stdout as JSON lines.
 // It also checks content for authors and CI, and runs the level authors' tools (`author`).
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -26,6 +27,21 @@
 #include "engine/window/window.h"
 
 namespace {
+
+// A headless run ends the process once the game has ended, without freeing what it built (a few
+// milliseconds of a start-up's budget). Not under the address sanitizer: its leak check must see
+// every object freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kExitWithoutFreeing = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kExitWithoutFreeing = false;
+#else
+constexpr bool kExitWithoutFreeing = true;
+#endif
+#else
+constexpr bool kExitWithoutFreeing = true;
+#endif
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wheelchair: %s\n", message.c_str());
@@ -194,6 +210,15 @@ int main(int argc, char** argv) {
     std::puts(wheelchair::ExitLine(result).c_str());
     if (!result.message.empty()) std::fprintf(stderr, "wheelchair: %s\n", result.message.c_str());
     code = result.exitCode;
+    if (kExitWithoutFreeing && !window) {
+      // As the end of this block would: the runner goes first, then the session's game ends
+      // (quit hooks, every OnDestroy, saves written); only the freeing is left out.
+      driven.reset();
+      session.End();
+      if (logFile) engine::RemoveLogSink(logFile);
+      std::fflush(nullptr);
+      std::_Exit(code);
+    }
   }
   if (logFile) engine::RemoveLogSink(logFile);
   return code;

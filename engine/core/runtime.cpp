@@ -155,6 +155,14 @@ void Runtime::Quit() {
   g_current = outer;
 }
 
+void Runtime::TearDownWorld() {
+  Runtime* outer = g_current;
+  g_current = this;
+  world_->TearDownAll();
+  routines_->StopEverything();
+  g_current = outer;
+}
+
 void HeadlessDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) runtime_.Frame(delta_);
 }

@@ -552,6 +552,11 @@ void World::FreeGraveyard() {
 }
 
 void World::DestroyAll() {
+  TearDownAll();
+  FreeGraveyard();
+}
+
+void World::TearDownAll() {
   tearingDownAll_ = true;
   destroyQueue_.clear();
   timedDestroys_.clear();
@@ -568,7 +573,6 @@ void World::DestroyAll() {
     MarkTreeForDestroy(*go);
     TearDownObject(*go);
   }
-  FreeGraveyard();
 }
 
 // ---------------------------------------------------------------------------------------------

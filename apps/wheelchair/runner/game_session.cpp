@@ -60,6 +60,11 @@ GameSession::~GameSession() {
   engine::ResetStatics();
 }
 
+void GameSession::End() {
+  runtime_->Quit();
+  runtime_->TearDownWorld();
+}
+
 engine::save::SaveSettings GameSession::SaveSettingsFor(const std::filesystem::path& dataFolder) {
   return engine::save::SaveSettings{dataFolder, "SaveFile.kvq", "Preferences.json", {}};
 }

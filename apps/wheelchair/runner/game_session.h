@@ -60,6 +60,11 @@ class GameSession {
   // The error's text when the content cannot be played.
   std::optional<std::string> Start();
 
+  // The end of the run as far as the game and its player can see: the quit hooks, then every
+  // object's OnDisable and OnDestroy (some keep state in the saves). Nothing is freed: for a
+  // program about to exit; the destructor does the rest if it still runs.
+  void End();
+
   // The save package's settings for a data folder: its file names.
   static engine::save::SaveSettings SaveSettingsFor(const std::filesystem::path& dataFolder);
 

@@ -38,11 +38,6 @@ NewUIManager::StartMenuUIScreen* StartScreen() {
   return screens != nullptr ? dynamic_cast<NewUIManager::StartMenuUIScreen*>(screens->MainMenuUIScreen()) : nullptr;
 }
 
-NewUIManager::TenLevelsLobbyUIScreen* Lobby() {
-  auto lobbies = engine::FindObjectsOfType<NewUIManager::TenLevelsLobbyUIScreen>(true);
-  return lobbies.empty() ? nullptr : lobbies.front();
-}
-
 TenLevelsGameMode* Mode() {
   GameManager::ModularGameManager* manager = GameManager::ModularGameManager::instance.get();
   return manager != nullptr ? dynamic_cast<TenLevelsGameMode*>(manager->tenLevels.get()) : nullptr;
@@ -67,6 +62,18 @@ bool MenuRoad::IsMenuWidget(const engine::ui::UiDriver& ui, const std::string& p
     }
   }
   return false;
+}
+
+NewUIManager::TenLevelsLobbyUIScreen* MenuRoad::Lobby() {
+  // The scene's first lobby stays the first while it lives (objects made later come after it);
+  // one going away, or a road before any lobby, looks again.
+  if (NewUIManager::TenLevelsLobbyUIScreen* kept = lobby_.get();
+      kept != nullptr && !kept->isPendingDestroy() && !kept->gameObject().isPendingDestroy()) {
+    return kept;
+  }
+  auto lobbies = engine::FindObjectsOfType<NewUIManager::TenLevelsLobbyUIScreen>(true);
+  lobby_ = lobbies.empty() ? nullptr : lobbies.front();
+  return lobby_.get();
 }
 
 const char* MenuRoad::StepName(Step step) {

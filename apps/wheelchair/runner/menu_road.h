@@ -11,9 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/ui/ui_driver.h"
 #include "runner/screen_clicks.h"
 #include "tenlevels/ten_levels_enums.h"
+
+namespace NewUIManager {
+class TenLevelsLobbyUIScreen;
+}
 
 namespace wheelchair {
 
@@ -41,6 +46,8 @@ class MenuRoad {
   std::string NextClick(bool& done);
   void Fail(const std::string& why);
   static const char* StepName(Step step);
+  // The lobby screen, found once and kept while it lives.
+  NewUIManager::TenLevelsLobbyUIScreen* Lobby();
 
   int level_;
   GameManager::TenLevelsManager::ETenLevelsDifficulty difficulty_;
@@ -51,6 +58,7 @@ class MenuRoad {
   // Why the last click missed; shared with the click's callback, which may outlive a move.
   std::shared_ptr<std::string> lastMiss_ = std::make_shared<std::string>();
   std::string error_;
+  engine::Ref<NewUIManager::TenLevelsLobbyUIScreen> lobby_;
 };
 
 }  // namespace wheelchair

@@ -111,6 +111,10 @@ class Runtime {
   void Frame(float unscaledDeltaSeconds);
   // Calls OnApplicationQuit on every component that has it.
   void Quit();
+  // What the destructor does that the game can see, without freeing anything: every object's
+  // OnDisable and OnDestroy, the routines stopped. For a process that ends right after (the
+  // destructor, if it still runs, frees the rest).
+  void TearDownWorld();
 
  private:
   void RunPhase(FramePhase phase);

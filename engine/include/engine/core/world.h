@@ -94,6 +94,9 @@ class World {
   void CallApplicationQuit();
   // Tears everything down (OnDisable, OnDestroy) in creation order; used when the runtime ends.
   void DestroyAll();
+  // DestroyAll without freeing: every object's OnDisable and OnDestroy run and every object
+  // reads as destroyed, but the memory stays until FreeGraveyard (or the world goes).
+  void TearDownAll();
 
   // --- activation (GameObject::SetActive and Transform::SetParent come here)
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
