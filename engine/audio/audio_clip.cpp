@@ -33,6 +33,7 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
   clip->wav_.samples = std::move(samples);
   // A partial last frame cannot be played; drop it so every frame has all its channels.
   clip->wav_.samples.resize(clip->wav_.frames() * static_cast<std::size_t>(clip->wav_.channels));
+  clip->frames_ = clip->wav_.frames();
   clip->loaded_ = true;
   return clip;
 }
@@ -63,6 +64,10 @@ std::unique_ptr<AudioClip> AudioClip::Sine(std::string name, float hertz, float 
 
 void AudioClip::set_file(std::string file) {
   file_ = std::move(file);
+  encoded_.clear();
+  encoded_.shrink_to_fit();
+  wav_ = {};
+  frames_ = 0;
   loaded_ = false;
   loadFailed_ = false;
   loadError_.clear();
@@ -77,11 +82,19 @@ bool AudioClip::EnsureLoaded() const {
   } else {
     std::filesystem::path path(file_);
     if (Runtime* runtime = Runtime::Current()) path = runtime->Service<AudioService>().contentRoot() / path;
-    WavData wav;
-    if (auto e = ReadWavFile(path, wav)) {
+    std::vector<std::uint8_t> bytes;
+    WavLayout layout;
+    if (auto e = ReadWavFileBytes(path, bytes, layout)) {
       loadError_ = who + " field 'file': " + *e;
     } else {
-      wav_ = std::move(wav);
+      // The samples are decoded when first mixed: a run without sound output only needs the
+      // clip's length and format.
+      encoded_ = std::move(bytes);
+      layout_ = layout;
+      wav_ = {};
+      wav_.channels = layout.channels;
+      wav_.sampleRate = layout.sampleRate;
+      frames_ = layout.frames;
       loaded_ = true;
       return true;
     }
@@ -93,13 +106,17 @@ bool AudioClip::EnsureLoaded() const {
 
 float AudioClip::length() const {
   if (!EnsureLoaded()) return 0.0f;
-  return static_cast<float>(static_cast<double>(wav_.frames()) / wav_.sampleRate);
+  return static_cast<float>(static_cast<double>(frames_) / wav_.sampleRate);
 }
-int AudioClip::samples() const { return EnsureLoaded() ? static_cast<int>(wav_.frames()) : 0; }
+int AudioClip::samples() const { return EnsureLoaded() ? static_cast<int>(frames_) : 0; }
 int AudioClip::channels() const { return EnsureLoaded() ? wav_.channels : 0; }
 int AudioClip::frequency() const { return EnsureLoaded() ? wav_.sampleRate : 0; }
 const std::vector<float>& AudioClip::data() const {
-  EnsureLoaded();
+  if (EnsureLoaded() && !encoded_.empty()) {
+    DecodeWavSamples(encoded_, layout_, wav_);
+    encoded_.clear();
+    encoded_.shrink_to_fit();
+  }
   return wav_.samples;
 }
 

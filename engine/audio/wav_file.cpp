@@ -56,7 +56,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
 
 }  // namespace
 
-std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavData& out) {
+std::optional<std::string> ReadWavLayout(std::span<const std::uint8_t> bytes, WavLayout& out) {
   if (bytes.size() < 12 || !Tag(bytes.data(), "RIFF") || !Tag(bytes.data() + 8, "WAVE")) {
     return "not a RIFF/WAVE file";
   }
@@ -69,7 +69,8 @@ std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavDat
   int rate = 0;
   int bits = 0;
   int blockAlign = 0;
-  const std::uint8_t* data = nullptr;
+  bool haveData = false;
+  std::size_t dataAt = 0;
   std::size_t dataBytes = 0;
 
   while (at + 8 <= size) {
@@ -96,48 +97,69 @@ std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavDat
       }
       haveFormat = true;
     } else if (Tag(chunk, "data")) {
-      data = body;
+      haveData = true;
+      dataAt = bodyAt;
       dataBytes = chunkSize;
     }
     at = bodyAt + chunkSize + (chunkSize & 1u);  // chunks are padded to an even size
   }
 
   if (!haveFormat) return "no fmt chunk";
-  if (data == nullptr) return "no data chunk";
+  if (!haveData) return "no data chunk";
   if (format != kFormatPcm && format != kFormatFloat) return "unsupported sample format " + std::to_string(format);
   const bool bitsOk = format == kFormatPcm ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
   if (!bitsOk) return "unsupported bits per sample " + std::to_string(bits);
   if (channels < 1 || channels > kMaxChannels) return "unsupported channel count " + std::to_string(channels);
   if (rate < 1 || rate > kMaxSampleRate) return "unsupported sample rate " + std::to_string(rate);
-  const int bytesPerSample = bits / 8;
-  if (blockAlign != bytesPerSample * channels) return "block size does not match the format";
+  if (blockAlign != bits / 8 * channels) return "block size does not match the format";
 
-  const std::size_t frames = dataBytes / static_cast<std::size_t>(blockAlign);
+  out = WavLayout{format, channels, rate, bits, dataAt, dataBytes / static_cast<std::size_t>(blockAlign)};
+  return std::nullopt;
+}
+
+void DecodeWavSamples(std::span<const std::uint8_t> bytes, const WavLayout& layout, WavData& out) {
+  const int bytesPerSample = layout.bits / 8;
+  const std::uint8_t* const data = bytes.data() + layout.dataAt;
   WavData result;
-  result.channels = channels;
-  result.sampleRate = rate;
-  result.samples.resize(frames * static_cast<std::size_t>(channels));
+  result.channels = layout.channels;
+  result.sampleRate = layout.sampleRate;
+  result.samples.resize(layout.frames * static_cast<std::size_t>(layout.channels));
   for (std::size_t i = 0; i < result.samples.size(); ++i) {
-    float v = DecodeSample(data + i * static_cast<std::size_t>(bytesPerSample), format, bits);
+    float v = DecodeSample(data + i * static_cast<std::size_t>(bytesPerSample), layout.format, layout.bits);
     if (!std::isfinite(v)) v = 0.0f;  // a NaN in a float file would poison the whole mix
     result.samples[i] = std::clamp(v, -1.0f, 1.0f);
   }
   out = std::move(result);
+}
+
+std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavData& out) {
+  WavLayout layout;
+  if (auto error = ReadWavLayout(bytes, layout)) return error;
+  DecodeWavSamples(bytes, layout, out);
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out) {
+std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                                            WavLayout& layout) {
   std::error_code ec;
   const auto fileSize = std::filesystem::file_size(path, ec);
   if (ec) return "cannot read '" + path.string() + "': " + ec.message();
   if (fileSize > kMaxFileBytes) return "'" + path.string() + "' is too large";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot open '" + path.string() + "'";
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileSize));
+  bytes.resize(static_cast<std::size_t>(fileSize));
   if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     return "cannot read '" + path.string() + "'";
   }
-  if (auto error = DecodeWav(bytes, out)) return "'" + path.string() + "': " + *error;
+  if (auto error = ReadWavLayout(bytes, layout)) return "'" + path.string() + "': " + *error;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out) {
+  std::vector<std::uint8_t> bytes;
+  WavLayout layout;
+  if (auto error = ReadWavFileBytes(path, bytes, layout)) return error;
+  DecodeWavSamples(bytes, layout, out);
   return std::nullopt;
 }
 

@@ -87,6 +87,17 @@ TEST_F(ClipFileTest, AuthoredClipReadsItsFileFromTheContentFolderOnFirstUse) {
   EXPECT_EQ(clip.frequency(), 22050);
   EXPECT_FLOAT_EQ(clip.length(), 3.0f / 22050.0f);
   EXPECT_TRUE(log().entries.empty());
+
+  // The samples are those of the file as it was first read, even once it changed on disk; naming
+  // the file again reads it again.
+  WavData louder = Stereo();
+  louder.samples.assign(8, 0.75f);
+  ASSERT_EQ(engine::audio::WriteWavFile(dataFolder() / "audio" / "tone.wav", louder, WavSampleFormat::Float32), std::nullopt);
+  EXPECT_EQ(clip.data(), Stereo().samples);
+  EXPECT_EQ(clip.samples(), 3);
+  clip.set_file("audio/tone.wav");
+  EXPECT_EQ(clip.samples(), 4);
+  EXPECT_EQ(clip.data(), louder.samples);
 }
 
 TEST_F(ClipFileTest, MissingFileIsReportedOnceAndTheClipPlaysNothing) {

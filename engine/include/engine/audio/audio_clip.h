@@ -1,9 +1,10 @@
 #pragma once
 // AudioClip: a sound as interleaved float samples. Content authors a clip as a data asset whose
-// `file` names a WAV file under the content folder ("audio/click.wav"); its samples are read on
-// first use; the path stays inside the content folder (relative, no ".."). Code and tests make
+// `file` names a WAV file under the content folder ("audio/click.wav"); the file is read and
+// checked on first use, its samples decoded when first asked for (data()); the path stays inside the content folder (relative, no ".."). Code and tests make
 // clips from samples directly.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class AudioClip final : public DataAsset {
  private:
   std::string file_;
   mutable WavData wav_;
+  mutable std::size_t frames_ = 0;
+  // A read file's image until its samples are first asked for, and where they are in it.
+  mutable std::vector<std::uint8_t> encoded_;
+  mutable WavLayout layout_;
   mutable bool loaded_ = false;
   mutable bool loadFailed_ = false;
   mutable std::string loadError_;

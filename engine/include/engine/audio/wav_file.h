@@ -23,8 +23,25 @@ struct WavData {
 
 enum class WavSampleFormat { Pcm16, Float32 };
 
+// Where a file image keeps its samples and how they are stored, every size checked.
+struct WavLayout {
+  std::uint16_t format = 0;  // 1 integer PCM, 3 IEEE float
+  int channels = 0;
+  int sampleRate = 0;        // frames per second
+  int bits = 0;              // per sample
+  std::size_t dataAt = 0;    // byte offset of the first sample
+  std::size_t frames = 0;
+};
+
+// The layout of a whole file image; the error message when it cannot be read.
+std::optional<std::string> ReadWavLayout(std::span<const std::uint8_t> bytes, WavLayout& out);
+// The samples of an image whose layout ReadWavLayout gave.
+void DecodeWavSamples(std::span<const std::uint8_t> bytes, const WavLayout& layout, WavData& out);
 // Decodes a whole file image; the error message when it cannot be read.
 std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavData& out);
+// Reads a file's image and its layout, leaving the samples encoded.
+std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                                            WavLayout& layout);
 std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out);
 
 // Encodes interleaved samples (clamped to [-1, 1] for 16-bit PCM).
