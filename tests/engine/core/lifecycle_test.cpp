@@ -105,6 +105,32 @@ TEST_F(LifecycleTest, DeferredDestroyStaysVisibleUntilTheFrameEnds) {
   engine::Destroy(recorder.get());  // destroying what is gone is harmless
 }
 
+TEST_F(LifecycleTest, TearingTheWorldDownRunsEachEndHookOnceAndTheRuntimeStillFreesIt) {
+  auto& parent = engine::CreateGameObject("P");
+  parent.AddComponent<Recorder>();
+  auto& child = engine::CreateGameObject("C");
+  child.AddComponent<Recorder>();
+  child.transform().SetParent(&parent.transform());
+  engine::Ref<Recorder> recorder(child.GetComponent<Recorder>());
+  Step();
+  journal.clear();
+  auto inner = std::make_unique<engine::Runtime>();
+  auto& other = engine::CreateGameObject("O");
+  other.AddComponent<Recorder>();
+  engine::Ref<Recorder> otherRecorder(other.GetComponent<Recorder>());
+  journal.clear();
+  inner->TearDownWorld();
+  EXPECT_EQ(journal, (std::vector<std::string>{"O.OnDisable", "O.OnDestroy"}));
+  EXPECT_FALSE(otherRecorder);
+  inner.reset();  // frees what was torn down without a second OnDestroy
+  EXPECT_EQ(journal, (std::vector<std::string>{"O.OnDisable", "O.OnDestroy"}));
+  EXPECT_TRUE(recorder);
+  journal.clear();
+  runtime().TearDownWorld();
+  EXPECT_EQ(journal, (std::vector<std::string>{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+  EXPECT_FALSE(recorder);
+}
+
 TEST_F(LifecycleTest, DeactivationDisablesDownTheHierarchyAndReactivationDoesNotAwakeAgain) {
   auto& parent = engine::CreateGameObject("P");
   auto& child = engine::CreateGameObject("C");
