@@ -34,9 +34,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 std::uint64_t GameObject::hierarchyVersion() const {
-  const Transform* t = transform_;
-  while (t->parent() != nullptr) t = t->parent();
-  return t->gameObject().hierarchyVersion_;
+  return transform_->root().gameObject().hierarchyVersion_;
 }
 
 void GameObject::SetActive(bool active) {

@@ -80,10 +80,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 // Creation
 
 void World::NoteStructureChange(GameObject& where) {
-  ++structureVersion_;
-  Transform* t = &where.transform();
-  while (t->parent() != nullptr) t = t->parent();
-  t->gameObject().hierarchyVersion_ = structureVersion_;
+  where.transform().root().gameObject().hierarchyVersion_ = ++structureVersion_;
 }
 
 GameObject& World::NewObject(std::string name, Scene* scene) {

@@ -1,5 +1,6 @@
 #include "core/utils/timer_setup.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -17,13 +18,9 @@ int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 // `value` with at least two digits, as "{0:00}" writes a number that is not negative.
 void AppendTwoDigits(std::string& out, int value) {
   char digits[12];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  if (n < 2) digits[n++] = '0';
-  while (n > 0) out += digits[--n];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  if (end - digits < 2) out += '0';
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 }  // namespace
 

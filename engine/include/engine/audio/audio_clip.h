@@ -1,8 +1,8 @@
 #pragma once
 // AudioClip: a sound as interleaved float samples. Content authors a clip as a data asset whose
 // `file` names a WAV file under the content folder ("audio/click.wav"); the file is read and
-// checked on first use, its samples decoded when first asked for (data()); the path stays inside the content folder (relative, no ".."). Code and tests make
-// clips from samples directly.
+// checked on first use, its samples decoded when first asked for (data()); the path stays
+// inside the content folder (relative, no ".."). Code and tests make clips from samples directly.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
