@@ -64,19 +64,22 @@ class AssetParser {
     throw AssetFault{text + (text.empty() ? "" : ": ") + what};
   }
 
+  // Each member is looked up once (an object is a map of its keys).
   std::string String(const Json& object, const char* key, const std::string& where, bool required = false) const {
-    if (!object.contains(key)) {
+    const auto it = object.find(key);
+    if (it == object.end()) {
       if (required) Fail(where, std::string("field \"") + key + "\" is missing");
       return {};
     }
-    if (!object[key].is_string()) Fail(where, std::string("field \"") + key + "\" must be a string");
-    return object[key].get<std::string>();
+    if (!it->is_string()) Fail(where, std::string("field \"") + key + "\" must be a string");
+    return it->get<std::string>();
   }
 
   bool Bool(const Json& object, const char* key, const std::string& where) const {
-    if (!object.contains(key)) return false;
-    if (!object[key].is_boolean()) Fail(where, std::string("field \"") + key + "\" must be true or false");
-    return object[key].get<bool>();
+    const auto it = object.find(key);
+    if (it == object.end()) return false;
+    if (!it->is_boolean()) Fail(where, std::string("field \"") + key + "\" must be true or false");
+    return it->get<bool>();
   }
 
   void ParseMap(InputActionAsset& asset, const Json& m) {

@@ -1,6 +1,7 @@
 #include "content_document.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -260,10 +261,23 @@ class Parser {
     return 0;
   }
 
+  // Bytes a string holds as they are: printable ASCII but the quote and the backslash.
+  static constexpr auto kPlainText = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
   bool ParseString(std::string_view& s) {
     ++pos_;  // the opening quote
     char* const begin = out_;
     while (true) {
+      // A run of plain bytes is copied at once; the loop below reads the byte that ends it.
+      size_t run = pos_;
+      while (run < text_.size() && kPlainText[static_cast<unsigned char>(text_[run])]) ++run;
+      std::memcpy(out_, text_.data() + pos_, run - pos_);
+      out_ += run - pos_;
+      pos_ = run;
       if (pos_ >= text_.size()) return Fail("unterminated string");
       const auto c = static_cast<unsigned char>(text_[pos_]);
       if (c == '"') {

@@ -40,6 +40,14 @@ class Value {
   bool boolean() const { return b_; }
   // Integers above the int64 range read as the largest int64.
   std::int64_t integer() const;
+  // The number as the JSON reader gives it to a double: an integer converted, a float as it is.
+  double number() const {
+    switch (kind_) {
+      case Kind::Integer: return static_cast<double>(i_);
+      case Kind::Unsigned: return static_cast<double>(u_);
+      default: return kind_ == Kind::Float ? d_ : 0.0;
+    }
+  }
   std::string_view string() const { return {s_, count_}; }
   // Elements of an array, members of an object (in file order); empty for other kinds.
   size_t size() const { return kind_ == Kind::Array || kind_ == Kind::Object ? count_ : 0; }

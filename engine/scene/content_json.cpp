@@ -1,5 +1,8 @@
 #include "content_json.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine::content {
 
 std::optional<std::string> CheckKeys(const Value& object, std::span<const std::string_view> allowed,
@@ -36,14 +39,106 @@ std::optional<std::string> OptionalString(const Value& object, std::string_view 
   return std::nullopt;
 }
 
+namespace {
+
+// A number a float member takes as it is (finite, within the float range).
+bool PlainFloat(const Value& v, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.number();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+}  // namespace
+
+bool PlainFloats(const Value& v, float* out, size_t count) {
+  if (!v.is_array() || v.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!PlainFloat(v[i], out[i])) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The field types read here, found once.
+struct PlainTypes {
+  const FieldType* floatType = &FieldTypeOf<float>();
+  const FieldType* boolType = &FieldTypeOf<bool>();
+  const FieldType* intType = &FieldTypeOf<int>();
+  const FieldType* stringType = &FieldTypeOf<std::string>();
+  const FieldType* vector2Type = &FieldTypeOf<Vector2>();
+  const FieldType* vector3Type = &FieldTypeOf<Vector3>();
+  const FieldType* vector4Type = &FieldTypeOf<Vector4>();
+  const FieldType* colorType = &FieldTypeOf<Color>();
+};
+
+// Reads the value straight into the member when its type is a plain one and the value is of the
+// form it reads without fault; false leaves the member alone for the type's own reader, which
+// reads every other form and words every fault. Most authored fields take this way, and skip
+// building a JSON copy of the value.
+bool ReadPlainField(const FieldType& type, void* member, const Value& v) {
+  static const PlainTypes plain;
+  if (&type == plain.floatType) return PlainFloat(v, *static_cast<float*>(member));
+  if (&type == plain.boolType) {
+    if (!v.is_boolean()) return false;
+    *static_cast<bool*>(member) = v.boolean();
+    return true;
+  }
+  if (&type == plain.intType) {
+    if (v.kind() != Value::Kind::Integer || v.integer() < std::numeric_limits<int>::min() ||
+        v.integer() > std::numeric_limits<int>::max()) {
+      return false;
+    }
+    *static_cast<int*>(member) = static_cast<int>(v.integer());
+    return true;
+  }
+  if (&type == plain.stringType) {
+    if (!v.is_string()) return false;
+    static_cast<std::string*>(member)->assign(v.string());
+    return true;
+  }
+  float f[4];
+  if (&type == plain.vector3Type) {
+    if (!PlainFloats(v, f, 3)) return false;
+    *static_cast<Vector3*>(member) = {f[0], f[1], f[2]};
+    return true;
+  }
+  if (&type == plain.vector2Type) {
+    if (!PlainFloats(v, f, 2)) return false;
+    *static_cast<Vector2*>(member) = {f[0], f[1]};
+    return true;
+  }
+  if (&type == plain.colorType) {
+    if (PlainFloats(v, f, 3)) {
+      *static_cast<Color*>(member) = {f[0], f[1], f[2], 1.0f};
+      return true;
+    }
+    if (!PlainFloats(v, f, 4)) return false;
+    *static_cast<Color*>(member) = {f[0], f[1], f[2], f[3]};
+    return true;
+  }
+  if (&type == plain.vector4Type) {
+    if (!PlainFloats(v, f, 4)) return false;
+    *static_cast<Vector4*>(member) = {f[0], f[1], f[2], f[3]};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields, ReadContext& context) {
   if (!fields.is_object()) return "expected " + type.name + " (an object), got " + KindName(fields);
   void* address = static_cast<void*>(&owner);
   for (const Member& m : fields.members()) {
-    const std::string key(m.key);
-    const FieldInfo* field = type.FindField(key);
-    if (field == nullptr) return "." + key + ": unknown field of " + type.name;
-    if (Status read = field->type->read(field->address(address), ToJson(m.value), context); !read) {
+    const FieldInfo* field = type.FindField(m.key);
+    if (field == nullptr) return "." + std::string(m.key) + ": unknown field of " + type.name;
+    void* member = field->address(address);
+    if (ReadPlainField(*field->type, member, m.value)) continue;
+    if (Status read = field->type->read(member, ToJson(m.value), context); !read) {
+      const std::string key(m.key);
       const std::string& e = read.message();
       return "." + key + ((e.starts_with(".") || e.starts_with("[")) ? e : ": " + e);
     }
@@ -76,21 +171,25 @@ const TypeInfo* FindType(const std::string& name, std::string_view what, std::st
 }
 
 std::optional<std::string> NormalisePath(std::string_view path, std::string& out) {
-  const std::string quoted = "'" + std::string(path) + "'";
+  const auto quoted = [path] { return "'" + std::string(path) + "'"; };
   if (path.empty()) return std::string("empty content path");
-  if (path.front() == '/') return "content path " + quoted + " must be relative to the content folder";
-  if (path.find('\\') != std::string_view::npos) return "content path " + quoted + " must use '/' separators";
+  if (path.front() == '/') return "content path " + quoted() + " must be relative to the content folder";
+  if (path.find('\\') != std::string_view::npos) return "content path " + quoted() + " must use '/' separators";
   std::string result;
+  result.reserve(path.size());
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
     const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (part == "..") return "content path " + quoted + " leaves the content folder";
-    if (!part.empty() && part != ".") result += (result.empty() ? "" : "/") + std::string(part);
+    if (part == "..") return "content path " + quoted() + " leaves the content folder";
+    if (!part.empty() && part != ".") {
+      if (!result.empty()) result += '/';
+      result += part;
+    }
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  if (result.empty() || path.back() == '/') return "content path " + quoted + " names no file";
+  if (result.empty() || path.back() == '/') return "content path " + quoted() + " names no file";
   out = std::move(result);
   return std::nullopt;
 }

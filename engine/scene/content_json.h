@@ -33,6 +33,10 @@ const TypeInfo* FindType(const std::string& name, std::string_view what, std::st
 // Reads `fields` (an object of field values) into `owner` through the type's registered fields,
 // in file order. The fault starts with the field's path: ".speed: expected float, got string".
 std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields, ReadContext& context);
+// `count` numbers that a float member takes as they are (finite, within the float range), when
+// `v` is an array of exactly that many; false for any other value (the type's own reader words
+// the fault).
+bool PlainFloats(const Value& v, float* out, size_t count);
 // ".speed[2]: expected float" -> field "speed[2]", message "expected float".
 void SplitFieldFault(const std::string& fault, std::string& field, std::string& message);
 

@@ -178,9 +178,14 @@ std::optional<std::string> ObjectBuilder::ApplyObjectValues(Entry& e, bool forIn
     go.SetActive(it->boolean());
   }
   Transform& t = go.transform();
+  float f[3];
   if (const Value* it = j.find("position"); it != nullptr) {
     Vector3 v;
-    if (Status f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !f) return "\"position\": " + f.message();
+    if (PlainFloats(*it, f, 3)) {
+      v = {f[0], f[1], f[2]};
+    } else if (Status read = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !read) {
+      return "\"position\": " + read.message();
+    }
     t.SetLocalPosition(v);
   }
   if (const Value* it = j.find("rotation"); it != nullptr) {
@@ -188,12 +193,20 @@ std::optional<std::string> ObjectBuilder::ApplyObjectValues(Entry& e, bool forIn
       return "\"rotation\": expected Euler angles in degrees [x, y, z], got " + KindName(*it);
     }
     Quaternion q;
-    if (Status f = FieldTraits<Quaternion>::Read(q, ToJson(*it), *this); !f) return "\"rotation\": " + f.message();
+    if (PlainFloats(*it, f, 3)) {
+      q = Quaternion::Euler(f[0], f[1], f[2]);
+    } else if (Status read = FieldTraits<Quaternion>::Read(q, ToJson(*it), *this); !read) {
+      return "\"rotation\": " + read.message();
+    }
     t.SetLocalRotation(q);
   }
   if (const Value* it = j.find("scale"); it != nullptr) {
     Vector3 v;
-    if (Status f = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !f) return "\"scale\": " + f.message();
+    if (PlainFloats(*it, f, 3)) {
+      v = {f[0], f[1], f[2]};
+    } else if (Status read = FieldTraits<Vector3>::Read(v, ToJson(*it), *this); !read) {
+      return "\"scale\": " + read.message();
+    }
     t.SetLocalScale(v);
   }
   return std::nullopt;

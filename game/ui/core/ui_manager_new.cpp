@@ -40,11 +40,18 @@ void ForEachEntry(const std::vector<engine::Ref<T>>& entries, const char* nullEr
   }
 }
 
-template <class T>
-std::vector<engine::Ref<T>> FindAll() {
-  std::vector<engine::Ref<T>> out;
-  for (T* found : engine::FindObjectsOfType<T>(true)) out.emplace_back(found);
-  return out;
+// Every screen and every single-scene game mode manager, inactive ones too, each list in the
+// order of the world's objects, found in one walk over them.
+void FindScreensAndManagers(std::vector<engine::Ref<BaseUIScreen>>& screens,
+                            std::vector<engine::Ref<BaseSingleSceneGameModeUIManager>>& managers) {
+  screens.clear();
+  managers.clear();
+  for (engine::GameObject* go : engine::Runtime::Get().world().AllGameObjects(true)) {
+    for (const auto& c : go->components()) {
+      if (auto* screen = dynamic_cast<BaseUIScreen*>(c.get())) screens.emplace_back(screen);
+      if (auto* manager = dynamic_cast<BaseSingleSceneGameModeUIManager*>(c.get())) managers.emplace_back(manager);
+    }
+  }
 }
 }  // namespace
 
@@ -65,8 +72,7 @@ void UIManagerNew::AwakeInitialize(GameManager::ModularGameManager* modularGameM
     engine::LogError("modularGameManager == null en UIManager. procurando-o na Scene");
     return;
   }
-  allScreens = FindAll<BaseUIScreen>();
-  allUIManagers = FindAll<BaseSingleSceneGameModeUIManager>();
+  FindScreensAndManagers(allScreens, allUIManagers);
   CheckForDuplicateScreens();
   MainMenuManagerUI* mainMenu = mainMenuManagerUI.get();
   mainMenuUIScreen = mainMenu != nullptr ? mainMenu->GetStartScreenUI() : nullptr;

@@ -2,11 +2,38 @@
 // gives for what it refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/type_registry.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
+
+// One field of each type the content reader reads without its type's own reader.
+class PlainFieldsAsset : public engine::DataAsset {
+ public:
+  float f = -7.0f;
+  int i = -7;
+  bool b = false;
+  std::string s = "before";
+  engine::Vector2 v2{-7.0f, -7.0f};
+  engine::Vector3 v3{-7.0f, -7.0f, -7.0f};
+  engine::Vector4 v4{-7.0f, -7.0f, -7.0f, -7.0f};
+  engine::Color c{-7.0f, -7.0f, -7.0f, -7.0f};
+  static void Reflect(engine::TypeBuilder<PlainFieldsAsset>& t) {
+    t.Field("f", &PlainFieldsAsset::f);
+    t.Field("i", &PlainFieldsAsset::i);
+    t.Field("b", &PlainFieldsAsset::b);
+    t.Field("s", &PlainFieldsAsset::s);
+    t.Field("v2", &PlainFieldsAsset::v2);
+    t.Field("v3", &PlainFieldsAsset::v3);
+    t.Field("v4", &PlainFieldsAsset::v4);
+    t.Field("c", &PlainFieldsAsset::c);
+  }
+};
+
 namespace {
 
 class JsonReadingTest : public SceneTest {
@@ -70,6 +97,59 @@ TEST_F(JsonReadingTest, RefusesMalformedTextWithItsPlace) {
     engine::ContentError error;
     EXPECT_EQ(Load("bad" + std::to_string(n++), c.text, error), nullptr);
     EXPECT_EQ(error.message, c.error);
+  }
+}
+
+// A content file's plain fields read exactly as the field types' own readers read the same JSON:
+// the same value, or the same fault.
+TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
+  const engine::TypeInfo& type = engine::TypeOf<PlainFieldsAsset>();
+  const struct {
+    const char* field;
+    const char* value;
+  } cases[] = {
+      {"f", "1.25"}, {"f", "-3"}, {"f", "18446744073709551615"}, {"f", "-0.0"}, {"f", "3.5e38"}, {"f", "1e300"},
+      {"f", "true"}, {"f", "\"1\""}, {"f", "null"}, {"i", "42"}, {"i", "-2147483648"}, {"i", "2147483648"},
+      {"i", "3.0"}, {"i", "3.5"}, {"i", "9223372036854775807"}, {"i", "18446744073709551615"}, {"i", "\"3\""},
+      {"b", "true"}, {"b", "false"}, {"b", "1"}, {"s", "\"text \\u00e9\""}, {"s", "\"\""}, {"s", "7"},
+      {"v2", "[1, 2]"}, {"v2", "[1, 2, 3]"}, {"v3", "[1, -2.5, 3e2]"}, {"v3", "[1, 2]"}, {"v3", "[1, \"2\", 3]"},
+      {"v3", "[1, 2, 1e39]"}, {"v3", "{\"x\": 1}"}, {"v4", "[1, 2, 3, 4]"}, {"v4", "[1, 2, 3]"},
+      {"c", "[0.5, 0.25, 1]"}, {"c", "[0.5, 0.25, 1, 0.5]"}, {"c", "\"#FF8000\""}, {"c", "\"#FF800080\""},
+      {"c", "[1, 2]"}, {"c", "[1, 2, 3, 4, 5]"}, {"c", "[1, true, 3]"}, {"c", "\"red\""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + ": " + c.value);
+    engine::ContentError error;
+    const std::string text = std::string(R"({"kind": "asset", "type": "PlainFieldsAsset", "fields": {")") + c.field +
+                             "\": " + c.value + "}}";
+    const std::string name = "plain" + std::to_string(n++);
+    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary) << text;
+    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
+    if (!loaded) error = scenes().content().lastFault();
+    auto* read = dynamic_cast<PlainFieldsAsset*>(loaded.value_or(nullptr));
+
+    PlainFieldsAsset expected;
+    const engine::FieldInfo* field = type.FindField(c.field);
+    ASSERT_NE(field, nullptr);
+    engine::NoReferencesContext context;
+    const engine::Status own =
+        field->type->read(field->address(static_cast<engine::Object*>(&expected)), nlohmann::json::parse(c.value), context);
+    if (!own) {
+      EXPECT_EQ(read, nullptr);
+      EXPECT_EQ(error.field, c.field);
+      EXPECT_EQ(error.message, own.message());
+      continue;
+    }
+    ASSERT_NE(read, nullptr) << error.ToString();
+    EXPECT_EQ(std::memcmp(&read->f, &expected.f, sizeof(float)), 0);  // -0.0 keeps its sign
+    EXPECT_EQ(read->i, expected.i);
+    EXPECT_EQ(read->b, expected.b);
+    EXPECT_EQ(read->s, expected.s);
+    EXPECT_EQ(read->v2, expected.v2);
+    EXPECT_EQ(read->v3, expected.v3);
+    EXPECT_EQ(read->v4, expected.v4);
+    EXPECT_EQ(read->c, expected.c);
   }
 }
 

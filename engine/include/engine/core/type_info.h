@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -127,8 +128,13 @@ class TypeRegistry {
   TypeInfo& Add(std::type_index type);
   std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
   std::vector<TypeInfo*> ordered_;
-  std::map<std::string, TypeInfo*, std::less<>> byQualifiedName_;
-  std::map<std::string, std::vector<TypeInfo*>, std::less<>> bySimpleName_;
+  // Hashed: content names a type for every component it builds, among about a thousand types.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byQualifiedName_;
+  std::unordered_map<std::string, std::vector<TypeInfo*>, NameHash, std::equal_to<>> bySimpleName_;
 
   template <class T>
   friend class TypeBuilder;
