@@ -90,6 +90,12 @@ class Parser {
   static constexpr size_t kFirstBlock = 32;  // values or members
   static constexpr size_t kBlock = 4096;
 
+  static constexpr auto kSpace = [] {
+    std::array<bool, 256> space{};
+    space[' '] = space['\t'] = space['\n'] = space['\r'] = true;
+    return space;
+  }();
+
   struct Frame {
     bool object;
     std::string_view key;  // member being read
@@ -118,12 +124,13 @@ class Parser {
     static const char* digits = "0123456789ABCDEF";
     return std::string("byte 0x") + digits[c >> 4] + digits[c & 15];
   }
+  // Content files are indented: most of a file's bytes are this.
   void SkipSpace() {
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-      ++pos_;
-    }
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    size_t at = pos_;
+    while (at < size && static_cast<unsigned char>(text[at]) <= ' ' && kSpace[static_cast<unsigned char>(text[at])]) ++at;
+    pos_ = at;
   }
   bool Literal(std::string_view word) {
     if (text_.substr(pos_, word.size()) != word) return Fail("expected a value, got " + Here());

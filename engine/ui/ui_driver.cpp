@@ -19,10 +19,22 @@ namespace engine::ui {
 namespace {
 
 // "a/b/c" matches "b/c" and "c" (whole names), not "/c" nor "x/c" for "a/b/c".
-bool PathEndsWith(const std::string& path, std::string_view tail) {
-  if (tail.size() > path.size()) return false;
-  if (path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
-  return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+// Whether the object's path (PathOf) ends with `tail` at the start of a name, read from the object
+// up through its parents without building the path: a search tries every object of the world.
+bool PathEndsWith(const GameObject& object, std::string_view tail) {
+  size_t left = tail.size();  // tail[0, left) is still to match, at the end of the names above
+  for (const Transform* t = &object.transform();;) {
+    const std::string& name = t->gameObject().name();
+    if (name.size() >= left) {
+      if (name.compare(name.size() - left, left, tail.data(), left) != 0) return false;
+      return name.size() == left || name[name.size() - left - 1] == '/';
+    }
+    if (name.compare(0, name.size(), tail.data() + (left - name.size()), name.size()) != 0) return false;
+    left -= name.size();
+    t = t->parent();
+    if (t == nullptr || tail[left - 1] != '/') return false;  // longer than the path, or no '/' between names
+    --left;
+  }
 }
 
 }  // namespace
@@ -43,7 +55,7 @@ Result<GameObject*> UiDriver::Find(std::string_view pathOrName) const {
   for (GameObject* go : runtime_.world().AllGameObjects(true)) {
     if (go->isPendingDestroy()) continue;
     const bool match = pathOrName.find('/') == std::string_view::npos ? go->name() == pathOrName
-                                                                      : PathEndsWith(PathOf(*go), pathOrName);
+                                                                      : PathEndsWith(*go, pathOrName);
     if (!match) continue;
     if (go->activeInHierarchy()) return go;
     if (inactive == nullptr) inactive = go;

@@ -6,6 +6,7 @@
 
 #include "core/manager/modular_game_manager.h"
 #include "core/manager/singleton_instance.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
@@ -48,8 +49,8 @@ void FindScreensAndManagers(std::vector<engine::Ref<BaseUIScreen>>& screens,
   managers.clear();
   for (engine::GameObject* go : engine::Runtime::Get().world().AllGameObjects(true)) {
     for (const auto& c : go->components()) {
-      if (auto* screen = dynamic_cast<BaseUIScreen*>(c.get())) screens.emplace_back(screen);
-      if (auto* manager = dynamic_cast<BaseSingleSceneGameModeUIManager*>(c.get())) managers.emplace_back(manager);
+      if (auto* screen = engine::ComponentCast<BaseUIScreen>(c.get())) screens.emplace_back(screen);
+      if (auto* manager = engine::ComponentCast<BaseSingleSceneGameModeUIManager>(c.get())) managers.emplace_back(manager);
     }
   }
 }

@@ -226,6 +226,45 @@ TEST_F(LifecycleTest, FindByTypeIncludesInactiveOnlyOnRequest) {
   EXPECT_EQ(engine::FindGameObject("A"), &a);
 }
 
+// An interface that components hold at different places inside themselves.
+struct Probed {
+  virtual ~Probed() = default;
+  int probe = 0;
+};
+struct Padding {
+  virtual ~Padding() = default;
+  double pad[3] = {};
+};
+class FrontProbe : public Probed, public engine::Behaviour {};
+class BackProbe : public engine::Behaviour, public Padding, public Probed {};
+class VirtualProbe : public engine::Behaviour, public virtual Probed {};
+// The virtual base sits elsewhere again in this type's objects.
+class ShiftedVirtualProbe : public Padding, public VirtualProbe {};
+
+TEST_F(LifecycleTest, FindByTypeFindsEachObjectWhereverItHoldsTheType) {
+  std::vector<engine::Component*> made;
+  for (int round = 0; round < 2; ++round) {
+    made.push_back(&engine::CreateGameObject("front").AddComponent<FrontProbe>());
+    made.push_back(&engine::CreateGameObject("plain").AddComponent<Recorder>());
+    made.push_back(&engine::CreateGameObject("back").AddComponent<BackProbe>());
+    made.push_back(&engine::CreateGameObject("virtual").AddComponent<VirtualProbe>());
+    made.push_back(&engine::CreateGameObject("shifted").AddComponent<ShiftedVirtualProbe>());
+  }
+  std::vector<Probed*> expected;
+  for (engine::Component* c : made) {
+    if (auto* p = dynamic_cast<Probed*>(c)) expected.push_back(p);
+  }
+  ASSERT_EQ(expected.size(), 8u);
+  for (int search = 0; search < 2; ++search) {  // the second search is answered from what the first learnt
+    EXPECT_EQ(engine::FindObjectsOfType<Probed>(true), expected);
+    EXPECT_EQ(engine::Runtime::Get().world().FindObjectOfType<Probed>(true), expected.front());
+    EXPECT_EQ(engine::FindObjectsOfType<VirtualProbe>(true).size(), 4u);
+    EXPECT_EQ(engine::FindObjectsOfType<Padding>(true).size(), 4u);
+  }
+  for (Probed* p : expected) p->probe = 7;  // each pointer is a live Probed
+  for (Probed* p : engine::FindObjectsOfType<Probed>(true)) EXPECT_EQ(p->probe, 7);
+}
+
 TEST(TypeRegistry, KnowsNamesBasesFieldsAndHooks) {
   const engine::TypeInfo& info = engine::TypeOf<Holder>();
   EXPECT_EQ(info.name, "Holder");

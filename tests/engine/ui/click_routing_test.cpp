@@ -134,5 +134,32 @@ TEST_F(ClickRoutingTest, TouchesClickLikeTheMouse) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The driver finds a widget by the end of its path at a name's start, as the path string reads,
+// names holding '/' and empty names too.
+TEST_F(UiTest, FindsAWidgetByTheEndOfItsPath) {
+  GameObject& root = CreateGameObject("Menu");
+  GameObject& panel = CreateGameObject("Panel/Left");
+  panel.transform().SetParent(&root.transform(), false);
+  GameObject& blank = CreateGameObject("");
+  blank.transform().SetParent(&panel.transform(), false);
+  GameObject& play = CreateGameObject("Play");
+  play.transform().SetParent(&blank.transform(), false);
+  ASSERT_EQ(UiDriver::PathOf(play), "Menu/Panel/Left//Play");
+  const struct {
+    const char* tail;
+    GameObject* found;
+  } cases[] = {
+      {"Menu/Panel/Left//Play", &play}, {"Left//Play", &play}, {"/Play", &play}, {"//Play", nullptr},
+      {"Panel/Left/", &blank},          {"Menu/Panel/Left", &panel}, {"Left", nullptr},
+      {"eft//Play", nullptr},           {"X/Menu/Panel/Left//Play", nullptr}, {"Menu/Panel", nullptr},
+      {"u/Panel/Left", nullptr},        {"Panel/Left//Pla", nullptr}, {"/Left//Play", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tail);
+    const Result<GameObject*> found = ui().Find(c.tail);
+    EXPECT_EQ(found.value_or(nullptr), c.found);
+  }
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -1,5 +1,6 @@
 #pragma once
 // Member names of enumerations used in texts, settings, saves and content.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,7 +42,14 @@ void RegisterEnum(std::string typeName, std::vector<std::pair<std::string, E>> m
 template <class E>
   requires std::is_enum_v<E>
 const EnumInfo* GetEnumInfo() {
-  return detail::FindEnumInfo(std::type_index(typeid(E)));
+  // Kept once found: a registered entry never moves (registering again replaces its contents).
+  static std::atomic<const EnumInfo*> found{nullptr};
+  const EnumInfo* info = found.load(std::memory_order_acquire);
+  if (info == nullptr) {
+    info = detail::FindEnumInfo(std::type_index(typeid(E)));
+    if (info != nullptr) found.store(info, std::memory_order_release);
+  }
+  return info;
 }
 
 // The member's name, or its number when E or the value is not registered.

@@ -65,6 +65,8 @@ Result<IntegerReading> ReadInteger(const Json& j, double min, double max);
 void WriteInteger(std::int64_t value, Json& out);
 void WriteUnsigned(std::uint64_t value, Json& out);
 
+// The type name of an enumeration whose members are not registered.
+inline const std::string kUnregisteredEnumName = "enum";
 // An enumeration's value by member name (when `info` is registered) or by number.
 Result<std::int64_t> ReadEnum(const Json& j, const EnumInfo* info, const std::string& typeName);
 // The member's name when `info` is registered (the number as text when it names no member),
@@ -233,10 +235,11 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : ValueFieldTraits<E> {
   static std::string Name() {
     const EnumInfo* info = GetEnumInfo<E>();
-    return info != nullptr ? info->typeName : "enum";
+    return info != nullptr ? info->typeName : detail::kUnregisteredEnumName;
   }
   static Status Read(E& v, const Json& j, ReadContext&) {
-    Result<std::int64_t> read = detail::ReadEnum(j, GetEnumInfo<E>(), Name());
+    const EnumInfo* info = GetEnumInfo<E>();
+    Result<std::int64_t> read = detail::ReadEnum(j, info, info != nullptr ? info->typeName : detail::kUnregisteredEnumName);
     if (!read) return read.status();
     v = static_cast<E>(read.value());
     return Status::Ok();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -69,7 +70,7 @@ class World {
     std::vector<T*> out;
     for (GameObject* go : AllGameObjects(includeInactive)) {
       for (const auto& c : go->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
       }
     }
     return out;
@@ -78,7 +79,7 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (GameObject* go : AllGameObjects(includeInactive)) {
       for (const auto& c : go->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
       }
     }
     return nullptr;
