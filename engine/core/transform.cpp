@@ -126,6 +126,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++detail::activationEpoch;
   Changed(true);
   if (parent != nullptr) {
     parent->children_.push_back(this);

@@ -143,6 +143,48 @@ TEST_F(LifecycleTest, DeactivationDisablesDownTheHierarchyAndReactivationDoesNot
   EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
 }
 
+
+// Each object keeps its answer until something changes; every read below follows a read that
+// cached the opposite answer, so a cache that misses one kind of change fails here.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {
+  auto& top = engine::CreateGameObject("Top");
+  auto& mid = engine::CreateGameObject("Mid");
+  auto& leaf = engine::CreateGameObject("Leaf");
+  auto& other = engine::CreateGameObject("Other");
+  mid.transform().SetParent(&top.transform());
+  leaf.transform().SetParent(&mid.transform());
+  ASSERT_TRUE(leaf.activeInHierarchy());
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_FALSE(mid.activeInHierarchy());
+  leaf.transform().SetParent(&other.transform());  // out from under the inactive object
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  other.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(&mid.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  top.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+
+  // Built under construction (no hooks, no world notice) and copied from an inactive original.
+  auto& built = world().CreateUnderConstruction("Built", nullptr);
+  built.transform().SetParent(&other.transform());
+  EXPECT_FALSE(built.activeInHierarchy());
+  other.SetActive(true);
+  EXPECT_TRUE(built.activeInHierarchy());
+  built.SetActive(false);
+  EXPECT_FALSE(built.activeInHierarchy());
+  world().FinishConstruction({&built});
+  auto& tmpl = world().CreateTemplate("Tmpl");
+  tmpl.SetActive(false);
+  auto& copy = engine::Instantiate(tmpl, engine::Vector3{}, engine::Quaternion::identity());
+  EXPECT_FALSE(copy.activeInHierarchy());
+  copy.SetActive(true);
+  EXPECT_TRUE(copy.activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, StartWaitsForTheComponentToBeEnabled) {
   auto& go = engine::CreateGameObject("G");
   go.SetActive(false);
