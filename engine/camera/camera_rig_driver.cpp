@@ -25,7 +25,12 @@ void CameraBlend::Reflect(TypeBuilder<CameraBlend>& t) {
   t.Field("time", &CameraBlend::time);
 }
 
-Camera* CameraRigDriver::OutputCamera() const { return GetComponent<Camera>(); }
+Camera* CameraRigDriver::OutputCamera() const {
+  // The first Camera of the object stays the first until it is destroyed (components are only
+  // ever appended), and then the Ref reads empty: only a missing camera is looked for again.
+  if (camera_.get() == nullptr) camera_ = GetComponent<Camera>();
+  return camera_.get();
+}
 
 void CameraRigDriver::ManualUpdate() { UpdateRig(Time::deltaTime()); }
 

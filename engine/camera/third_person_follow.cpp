@@ -32,6 +32,19 @@ void ThirdPersonFollow::PlaceDrawnCamera(const Transform& target, float deltaTim
   position = Place(DrawnPoses::Current().PoseOf(target).position, rotation, deltaTime, cut, drawnTracked_);
 }
 
+Vector3 ThirdPersonFollow::DampingShares(float deltaTime) const {
+  // Both tracks of a frame ask with the same damping and frame time; so does every frame of a
+  // steady frame rate.
+  if (!(shares_.damping == damping && shares_.deltaTime == deltaTime && shares_.known)) {
+    shares_.share = {DampingShare(damping.x, deltaTime), DampingShare(damping.y, deltaTime),
+                     DampingShare(damping.z, deltaTime)};
+    shares_.damping = damping;
+    shares_.deltaTime = deltaTime;
+    shares_.known = true;
+  }
+  return shares_.share;
+}
+
 Vector3 ThirdPersonFollow::Place(Vector3 goal, Quaternion orbit, float deltaTime, bool cut, Track& track) const {
   if (cut || !track.placed) {
     track.point = goal;
@@ -39,8 +52,8 @@ Vector3 ThirdPersonFollow::Place(Vector3 goal, Quaternion orbit, float deltaTime
   } else {
     // Damped in the target's frame, so each axis keeps its own lag.
     const Vector3 step = Quaternion::Inverse(orbit) * (goal - track.point);
-    const Vector3 moved{step.x * DampingShare(damping.x, deltaTime), step.y * DampingShare(damping.y, deltaTime),
-                        step.z * DampingShare(damping.z, deltaTime)};
+    const Vector3 share = DampingShares(deltaTime);
+    const Vector3 moved{step.x * share.x, step.y * share.y, step.z * share.z};
     track.point += orbit * moved;
   }
   const float side = Mathf::LerpUnclamped(-1.0f, 1.0f, Mathf::Clamp01(cameraSide));

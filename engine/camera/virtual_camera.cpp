@@ -40,7 +40,9 @@ void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
   state_.lens = lens;
   drawnState_.lens = lens;
   bool placed = false;
-  ThirdPersonFollow* body = GetComponent<ThirdPersonFollow>();
+  // Kept like the rig driver's camera: the first body stays the first until it is destroyed.
+  if (body_.get() == nullptr) body_ = GetComponent<ThirdPersonFollow>();
+  ThirdPersonFollow* body = body_.get();
   if (body != nullptr && body->isActiveAndEnabled() && follow) {
     body->PlaceCamera(*follow, deltaTime, cut, state_.position, state_.rotation);
     body->PlaceDrawnCamera(*follow, deltaTime, cut, drawnState_.position, drawnState_.rotation);

@@ -26,11 +26,11 @@ GameObject::GameObject(std::string name) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
+bool GameObject::RefreshActiveInHierarchy() const {
+  const Transform* parent = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+  activeEpoch_ = detail::activationEpoch;
+  return activeInHierarchy_;
 }
 
 std::uint64_t GameObject::hierarchyVersion() const {
@@ -40,7 +40,7 @@ std::uint64_t GameObject::hierarchyVersion() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
-  activeSelf_ = active;
+  SetActiveSelf(active);
   if (world_ != nullptr && !template_ && !constructing_ && !pendingDestroy_) world_->OnActiveChanged(*this, was);
 }
 

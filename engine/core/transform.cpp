@@ -8,39 +8,51 @@
 namespace engine {
 namespace {
 
-void WorldPose(const Transform& t, Vector3& pos, Quaternion& rot, Vector3& scale) {
-  const Transform* parent = t.parent();
-  if (parent == nullptr) {
-    pos = t.localPosition();
-    rot = t.localRotation();
-    scale = t.localScale();
-    return;
-  }
-  Vector3 ppos;
-  Quaternion prot;
-  Vector3 pscale;
-  WorldPose(*parent, ppos, prot, pscale);
-  pos = ppos + prot * Vector3::Scale(pscale, t.localPosition());
-  rot = prot * t.localRotation();
-  scale = Vector3::Scale(pscale, t.localScale());
-}
-
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
 }  // namespace
+
+void Transform::WorldPose(Vector3& pos, Quaternion& rot, Vector3& scale) const {
+  const std::uint64_t stamp = PoseStamp();
+  if (world_.stamp != stamp) {
+    if (parent_ == nullptr) {
+      world_.position = localPosition_;
+      world_.rotation = localRotation_;
+      world_.scale = localScale_;
+    } else {
+      Vector3 ppos;
+      Quaternion prot;
+      Vector3 pscale;
+      parent_->WorldPose(ppos, prot, pscale);
+      world_.position = ppos + prot * Vector3::Scale(pscale, localPosition_);
+      world_.rotation = prot * localRotation_;
+      world_.scale = Vector3::Scale(pscale, localScale_);
+    }
+    world_.stamp = stamp;
+  }
+  pos = world_.position;
+  rot = world_.rotation;
+  scale = world_.scale;
+}
 
 Vector3 Transform::position() const {
   Vector3 p;
   Quaternion r;
   Vector3 s;
-  WorldPose(*this, p, r, s);
+  WorldPose(p, r, s);
   return p;
 }
 
 Quaternion Transform::rotation() const {
-  Quaternion r = localRotation_;
-  for (const Transform* t = parent_; t != nullptr; t = t->parent_) r = t->localRotation_ * r;
-  return r;
+  // Multiplied from this transform up (not WorldPose's order), so it is worked out on its own.
+  const std::uint64_t stamp = PoseStamp();
+  if (rotationStamp_ != stamp) {
+    Quaternion r = localRotation_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) r = t->localRotation_ * r;
+    rotation_ = r;
+    rotationStamp_ = stamp;
+  }
+  return rotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -69,7 +81,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 p;
   Quaternion r;
   Vector3 s;
-  WorldPose(*this, p, r, s);
+  WorldPose(p, r, s);
   return p + r * Vector3::Scale(s, local);
 }
 
@@ -77,7 +89,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p;
   Quaternion r;
   Vector3 s;
-  WorldPose(*this, p, r, s);
+  WorldPose(p, r, s);
   const Vector3 local = Quaternion::Inverse(r) * (world - p);
   return {local.x * SafeInverse(s.x), local.y * SafeInverse(s.y), local.z * SafeInverse(s.z)};
 }
@@ -119,13 +131,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 p;
   Quaternion r;
   Vector3 s;
-  if (worldPositionStays) WorldPose(*this, p, r, s);
+  if (worldPositionStays) WorldPose(p, r, s);
   GameObject& oldRoot = root().gameObject();  // the hierarchy it leaves changes too
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++detail::activationEpoch;
   Changed(true);
   if (parent != nullptr) {
     parent->children_.push_back(this);

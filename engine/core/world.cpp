@@ -143,7 +143,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       GameObject& go = world.CreateUnderConstruction(isRoot ? src.name() + "(Clone)" : src.name(), scene);
       go.tag_ = src.tag_;
       go.layer_ = src.layer_;
-      go.activeSelf_ = src.activeSelf_;
+      go.SetActiveSelf(src.activeSelf_);
       go.transform_->localPosition_ = src.transform_->localPosition_;
       go.transform_->localRotation_ = src.transform_->localRotation_;
       go.transform_->localScale_ = src.transform_->localScale_;
@@ -501,6 +501,8 @@ void World::TearDownObject(GameObject& root) {
       NoteStructureChange(parent->gameObject());
       std::erase(parent->children_, root.transform_);
       root.transform_->parent_ = nullptr;
+      root.transform_->Changed(true);  // its world pose is its local one now
+      ++detail::activationEpoch;
     }
   }
   for (size_t i = 0; i < tree.size(); ++i) {

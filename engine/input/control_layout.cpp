@@ -203,7 +203,9 @@ int DeviceLayout::FindControl(std::string_view path) const {
 
 int DeviceLayout::AddSlot(bool accumulates) {
   slotAccumulates_.push_back(accumulates);
-  return static_cast<int>(slotAccumulates_.size()) - 1;
+  const int slot = static_cast<int>(slotAccumulates_.size()) - 1;
+  if (accumulates) accumulatingSlots_.push_back(slot);
+  return slot;
 }
 
 int DeviceLayout::AddControl(ControlDef def) {

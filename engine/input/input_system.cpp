@@ -140,8 +140,8 @@ void InputSystem::Update() {
   for (int id : ids) {
     InputDevice* device = FindDevice(id);
     if (device == nullptr) continue;
-    for (int slot = 0; slot < device->layout().slotCount(); ++slot) {
-      if (!device->layout().SlotAccumulates(slot) || device->ReadSlot(slot) == 0.0f) continue;
+    for (const int slot : device->layout().accumulatingSlots()) {
+      if (device->ReadSlot(slot) == 0.0f) continue;
       const std::pair<int, int> key{device->deviceId(), slot};
       if (std::find(accumulated_.begin(), accumulated_.end(), key) == accumulated_.end()) ApplySlot(*device, slot, 0.0f);
       if (FindDevice(id) == nullptr) break;

@@ -122,7 +122,8 @@ void TweenNode::ResetState() {
 
 void TweenNode::Advance(double dt) {
   if (killed || parent != nullptr) return;
-  const std::shared_ptr<TweenNode> self = shared_from_this();
+  // No keep-alive of its own: the running set keeps a node killed during its pass until the
+  // pass ends, and only a pass advances a node.
   begun = true;
   if (delayElapsed_ < delay) {
     delayElapsed_ += dt;

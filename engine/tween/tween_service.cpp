@@ -28,7 +28,12 @@ void TweenService::Add(const std::shared_ptr<detail::TweenNode>& node) {
 void TweenService::Remove(detail::TweenNode& node) {
   if (node.service != this) return;
   node.service = nullptr;
-  std::erase_if(roots_, [&node](const std::shared_ptr<detail::TweenNode>& n) { return n.get() == &node; });
+  const auto it = std::find_if(roots_.begin(), roots_.end(),
+                               [&node](const std::shared_ptr<detail::TweenNode>& n) { return n.get() == &node; });
+  if (it == roots_.end()) return;
+  // A pass holds plain pointers to its nodes: one leaving the set now lives until the pass ends.
+  if (passes_ > 0) parked_.push_back(std::move(*it));
+  roots_.erase(it);
 }
 
 void TweenService::Update(UpdateType type) {
@@ -40,14 +45,16 @@ void TweenService::Update(UpdateType type) {
     realDelta = gameDelta;
   }
   // A snapshot: callbacks may add and kill tweens. Tweens made during this pass first advance
-  // in the next pass of their phase. Its storage is kept from pass to pass (a pass started
-  // from a callback gets a list of its own).
-  std::vector<std::shared_ptr<detail::TweenNode>> due = std::move(dueScratch_);
+  // in the next pass of their phase; a tween killed during it stays alive (parked_) until the
+  // outermost pass ends. Its storage is kept from pass to pass (a pass started from a callback
+  // gets a list of its own).
+  std::vector<detail::TweenNode*> due = std::move(dueScratch_);
   due.clear();
   for (const auto& node : roots_) {
-    if (node->updateType == type) due.push_back(node);
+    if (node->updateType == type) due.push_back(node.get());
   }
-  for (const auto& node : due) {
+  ++passes_;
+  for (detail::TweenNode* node : due) {
     if (node->killed || node->service != this) continue;
     if (!node->Alive()) {
       node->StopSilently();
@@ -57,8 +64,13 @@ void TweenService::Update(UpdateType type) {
     const double dt = node->ignoreTimeScale ? realDelta : gameDelta;
     if (dt > 0.0) node->Advance(dt);
   }
+  --passes_;
   due.clear();
   dueScratch_ = std::move(due);
+  if (passes_ == 0 && !parked_.empty()) {
+    std::vector<std::shared_ptr<detail::TweenNode>> leaving;
+    leaving.swap(parked_);  // their destruction may kill more tweens
+  }
 }
 
 int TweenService::KillAll() {

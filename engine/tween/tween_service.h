@@ -33,7 +33,10 @@ class TweenService final : public RuntimeService {
 
   Runtime& runtime_;
   std::vector<std::shared_ptr<detail::TweenNode>> roots_;
-  std::vector<std::shared_ptr<detail::TweenNode>> dueScratch_;  // the storage of a pass's snapshot
+  std::vector<detail::TweenNode*> dueScratch_;  // the storage of a pass's snapshot
+  // Nodes that left the running set during a pass, kept alive until the outermost pass ends.
+  std::vector<std::shared_ptr<detail::TweenNode>> parked_;
+  int passes_ = 0;  // passes running now (a callback may start one inside another)
   std::uint64_t nextSerial_ = 1;
   int fixedCallback_ = 0;
   int normalCallback_ = 0;

@@ -128,6 +128,21 @@ TEST_F(CameraRigTest, TheDriverMovesAfterEveryLateUpdateCutsFirstAndDampsAfter) 
   Step();
   const float share = 1.0f - std::exp(-std::log(100.0f) / 60.0f);
   ExpectNear(camera->transform().position(), {0, 0, 10 + 10 * share}, 1e-3f);
+  // A new damping acts from the next frame: none follows at once.
+  vcam.GetComponent<engine::ThirdPersonFollow>()->damping = {0.0f, 0.0f, 0.0f};
+  Step();
+  ExpectNear(camera->transform().position(), {0, 0, 30});
+}
+
+TEST_F(CameraRigTest, ACameraWhoseBodyIsDestroyedStandsWhereItsObjectIs) {
+  engine::VirtualCamera& vcam = FollowCamera("Follow", 10);
+  target->SetPosition({0, 0, 8});
+  Step();
+  ExpectNear(camera->transform().position(), {0, 0, 4});
+  engine::DestroyImmediate(vcam.GetComponent<engine::ThirdPersonFollow>());
+  vcam.transform().SetPosition({7, 0, 0});
+  Step();
+  ExpectNear(camera->transform().position(), {7, 0, 0});
 }
 
 TEST_F(CameraRigTest, AFrameTimeOfZeroMovesNothingOnceTheCameraIsPlaced) {

@@ -143,6 +143,86 @@ TEST_F(LifecycleTest, DeactivationDisablesDownTheHierarchyAndReactivationDoesNot
   EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
 }
 
+
+// Each object keeps its answer until something changes; every read below follows a read that
+// cached the opposite answer, so a cache that misses one kind of change fails here.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {
+  auto& top = engine::CreateGameObject("Top");
+  auto& mid = engine::CreateGameObject("Mid");
+  auto& leaf = engine::CreateGameObject("Leaf");
+  auto& other = engine::CreateGameObject("Other");
+  mid.transform().SetParent(&top.transform());
+  leaf.transform().SetParent(&mid.transform());
+  ASSERT_TRUE(leaf.activeInHierarchy());
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_FALSE(mid.activeInHierarchy());
+  leaf.transform().SetParent(&other.transform());  // out from under the inactive object
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  other.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(&mid.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  top.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+
+  // Built under construction (no hooks, no world notice) and copied from an inactive original.
+  auto& built = world().CreateUnderConstruction("Built", nullptr);
+  built.transform().SetParent(&other.transform());
+  EXPECT_FALSE(built.activeInHierarchy());
+  other.SetActive(true);
+  EXPECT_TRUE(built.activeInHierarchy());
+  built.SetActive(false);
+  EXPECT_FALSE(built.activeInHierarchy());
+  world().FinishConstruction({&built});
+  auto& tmpl = world().CreateTemplate("Tmpl");
+  tmpl.SetActive(false);
+  auto& copy = engine::Instantiate(tmpl, engine::Vector3{}, engine::Quaternion::identity());
+  EXPECT_FALSE(copy.activeInHierarchy());
+  copy.SetActive(true);
+  EXPECT_TRUE(copy.activeInHierarchy());
+}
+
+// World values are kept per transform until something up the chain changes; each read below
+// follows a read that cached the old value.
+TEST_F(LifecycleTest, WorldPoseFollowsEveryChangeUpTheChain) {
+  using engine::Vector3;
+  const auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-5f; };
+  auto& top = engine::CreateGameObject("Top").transform();
+  auto& mid = engine::CreateGameObject("Mid").transform();
+  auto& leaf = engine::CreateGameObject("Leaf").transform();
+  auto& other = engine::CreateGameObject("Other").transform();
+  mid.SetParent(&top, false);
+  leaf.SetParent(&mid, false);
+  mid.SetLocalPosition({0, 1, 0});
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(leaf.position(), (Vector3{0, 1, 1}));
+  top.SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(leaf.position(), (Vector3{5, 1, 1}));
+  top.SetLocalScale({2, 2, 2});
+  EXPECT_EQ(leaf.position(), (Vector3{5, 2, 2}));
+  EXPECT_EQ(leaf.lossyScale(), (Vector3{2, 2, 2}));
+  ASSERT_TRUE(near(leaf.forward(), Vector3::forward()));
+  top.SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));  // +90 yaw turns Z into X
+  EXPECT_TRUE(near(leaf.position(), Vector3{7, 2, 0}));
+  EXPECT_TRUE(near(leaf.forward(), Vector3::right()));
+  EXPECT_TRUE(near(mid.InverseTransformPoint(Vector3{7, 2, 0}), Vector3{0, 0, 1}));
+  mid.SetParent(&other, false);  // out from under the turned, scaled object
+  EXPECT_EQ(leaf.position(), (Vector3{0, 1, 1}));
+  EXPECT_TRUE(near(leaf.forward(), Vector3::forward()));
+  other.SetLocalPosition({0, 0, 3});
+  EXPECT_EQ(leaf.position(), (Vector3{0, 1, 4}));
+  EXPECT_EQ(mid.TransformPoint(Vector3{1, 0, 0}), (Vector3{1, 1, 3}));
+  leaf.SetParent(nullptr, false);
+  EXPECT_EQ(leaf.position(), (Vector3{0, 0, 1}));
+  leaf.SetParent(&top, true);  // keeps its world pose: its local values change instead
+  EXPECT_TRUE(near(leaf.position(), Vector3{0, 0, 1}));
+  top.SetLocalPosition({6, 0, 0});
+  EXPECT_TRUE(near(leaf.position(), Vector3{1, 0, 1}));
+}
+
 TEST_F(LifecycleTest, StartWaitsForTheComponentToBeEnabled) {
   auto& go = engine::CreateGameObject("G");
   go.SetActive(false);

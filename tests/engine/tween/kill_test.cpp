@@ -119,6 +119,19 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrEverything) {
   EXPECT_FLOAT_EQ(x, 0.0f);
 }
 
+// The running set owns its tweens (handles are weak): one killed by an earlier tween's callback
+// in the same pass is gone before its turn, and the pass must not touch it again.
+TEST_F(TweenTest, TweenKilledByAnEarlierCallbackInTheSamePassIsSkipped) {
+  XTo(1.0f, 0.25f).OnComplete([] { engine::Tweens::KillAll(); });
+  Prop& later = MakeProp();
+  PropTo(later, 1.0f, 1.0f);
+  Frame();
+  EXPECT_EQ(later.sets, 0);
+  EXPECT_EQ(ActiveCount(), 0);
+  Frame();
+  EXPECT_EQ(later.sets, 0);
+}
+
 TEST_F(TweenTest, KillWithCompleteFromItsOwnCallbackCompletesOnce) {
   int completed = 0;
   engine::Tween t = XTo(1.0f, 1.0f).SetLoops(-1);

@@ -56,6 +56,7 @@ class CameraRigDriver final : public Behaviour {
   void Apply(Camera& camera, const CameraState& state, const CameraState& drawn);
 
   Ref<VirtualCamera> active_;
+  mutable Ref<Camera> camera_;  // OutputCamera's last answer
   bool placed_ = false;
   bool reportedNoCamera_ = false;
   bool blending_ = false;

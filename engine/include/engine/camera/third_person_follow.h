@@ -44,9 +44,19 @@ class ThirdPersonFollow final : public Behaviour {
     bool placed = false;
   };
   Vector3 Place(Vector3 goal, Quaternion orbit, float deltaTime, bool cut, Track& track) const;
+  // DampingShare of each axis of `damping`, kept for the damping and frame time it was worked
+  // out for.
+  Vector3 DampingShares(float deltaTime) const;
 
   Track tracked_;
   Track drawnTracked_;
+  struct Shares {
+    Vector3 damping;
+    float deltaTime = 0.0f;
+    Vector3 share;
+    bool known = false;
+  };
+  mutable Shares shares_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class ThirdPersonFollow;
 class Transform;
 
 class VirtualCamera final : public Behaviour {
@@ -46,6 +47,7 @@ class VirtualCamera final : public Behaviour {
  private:
   CameraState state_;
   CameraState drawnState_;
+  Ref<ThirdPersonFollow> body_;  // the ThirdPersonFollow on its object, once found
   bool updated_ = false;
   std::uint64_t activationSerial_ = 0;
 };

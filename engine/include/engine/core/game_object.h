@@ -1,5 +1,6 @@
 #pragma once
 // GameObject: name, tag, layer, active flags, a Transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ namespace engine {
 class Scene;
 class World;
 
+namespace detail {
+// Grows with every change of an object's own active flag and every new parent, anywhere in the
+// process: a cached activeInHierarchy taken at an older value may be stale.
+inline std::uint64_t activationEpoch = 1;
+}  // namespace detail
+
 class GameObject final : public Object {
  public:
   explicit GameObject(std::string name);
@@ -31,7 +38,11 @@ class GameObject final : public Object {
   }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and under active parents. Kept per object until the next activation change
+  // anywhere (detail::activationEpoch), so the frame's checks do not walk the parents.
+  bool activeInHierarchy() const {
+    return activeEpoch_ == detail::activationEpoch ? activeInHierarchy_ : RefreshActiveInHierarchy();
+  }
   // The world's structure version of the last change in this object's hierarchy (kept by its
   // root object).
   std::uint64_t hierarchyVersion() const;
@@ -119,10 +130,17 @@ class GameObject final : public Object {
     for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
   void AttachComponent(std::unique_ptr<Component> component, const TypeInfo& type);
+  bool RefreshActiveInHierarchy() const;
+  void SetActiveSelf(bool active) {
+    activeSelf_ = active;
+    ++detail::activationEpoch;
+  }
 
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeInHierarchy_ = true;
+  mutable std::uint64_t activeEpoch_ = 0;  // the activation epoch activeInHierarchy_ was taken at
   bool pendingDestroy_ = false;
   bool template_ = false;
   bool constructing_ = false;

@@ -110,6 +110,9 @@ class Transform final : public Component {
     changeStamp_ = ++detail::lastChangeStamp;
     if (scale) scaleStamp_ = changeStamp_;
   }
+  // The world position, rotation (multiplied down from the root) and scale, kept with the
+  // PoseStamp they were worked out at: fresh while the chain's newest change is still that one.
+  void WorldPose(Vector3& pos, Quaternion& rot, Vector3& scale) const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -118,6 +121,16 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   std::uint64_t changeStamp_ = 0;
   std::uint64_t scaleStamp_ = 0;
+  // Last answers of WorldPose and rotation(), at the PoseStamp in their stamp (0: none yet).
+  struct WorldCache {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    std::uint64_t stamp = 0;
+  };
+  mutable WorldCache world_;
+  mutable Quaternion rotation_;
+  mutable std::uint64_t rotationStamp_ = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class DeviceLayout {
   // Delta and scroll slots hold a per-frame amount: writes within one frame add up and the
   // slot reads zero in a frame that got none.
   bool SlotAccumulates(int slot) const { return slotAccumulates_[static_cast<std::size_t>(slot)]; }
+  // The accumulating slots, in slot order.
+  const std::vector<int>& accumulatingSlots() const { return accumulatingSlots_; }
   // Index of the control with this path (case-insensitive), or -1.
   int FindControl(std::string_view path) const;
 
@@ -58,6 +60,7 @@ class DeviceLayout {
   DeviceKind kind_;
   std::vector<ControlDef> controls_;
   std::vector<bool> slotAccumulates_;
+  std::vector<int> accumulatingSlots_;
 };
 
 // Case-insensitive comparison of ASCII names (paths, part names, processor names).
