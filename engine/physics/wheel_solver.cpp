@@ -149,7 +149,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
   const bool dynamic = body.isDynamic();
   const Vector3 com = body.worldCenterOfMass();
   const Mat3 invInertia = body.InverseInertiaWorld();
-  SimBody::Motion motion = body.PredictFreeMotion(step);
+  SimBody::Motion motion = body.PredictFreeMotion(step, invInertia);
   std::vector<Row>& rows = rows_;
   rows.clear();
 
@@ -207,7 +207,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     r.point = hit->point;
     r.arm = hit->point - com;
     const Vector3 n = hit->normal;
-    const Vector3 heading = mount.rotation * (Quaternion::AngleAxis(w->input.steerAngle, Vector3::up()) * Vector3::forward());
+    const Vector3 heading = mount.rotation * w->SteerHeading();
     r.fwd = Vector3::ProjectOnPlane(heading, n).normalized();
     if (r.fwd == Vector3{}) r.fwd = Vector3::ProjectOnPlane(mount.rotation * Vector3::up(), n).normalized();  // wheel on its side
     r.side = Vector3::Cross(n, r.fwd).normalized();
