@@ -78,8 +78,8 @@ namespace {
 
 // The effective inverse mass along `dir` at the end of `arm`, and the arm's cross product and
 // spin response along it.
-float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir, Vector3& armCross,
-                       Vector3& spin) {
+[[gnu::always_inline]] inline float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm,
+                                                     Vector3 dir, Vector3& armCross, Vector3& spin) {
   armCross = Vector3::Cross(arm, dir);
   spin = invInertia * armCross;
   return body.inverseMass() + Vector3::Dot(armCross, spin);
