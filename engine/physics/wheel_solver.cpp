@@ -107,7 +107,11 @@ namespace {
   const float noBrake = (freeSpin * radius - contactSpeed) * w.perRolling;
   const float rollingSpin = freeSpin - noBrake * radius * w.perInertia;
   const float drag = brakeImpulse * Sign(rollingSpin);
-  float j = (freeSpin * radius - drag * radius * w.perInertia - contactSpeed) * w.perRolling;
+  // Without a brake the drag is a zero, which leaves a rim speed that is not zero exactly as it
+  // is: the impulse is then the unbraked one, without waiting for the rolling spin's sign.
+  const bool noDrag = brakeImpulse == 0.0f && freeSpin * radius != 0.0f && std::isfinite(radius) &&
+                      std::isfinite(w.perInertia);
+  float j = noDrag ? noBrake : (freeSpin * radius - drag * radius * w.perInertia - contactSpeed) * w.perRolling;
   if (std::fabs(j) <= tyreLimit) {
     float spin = freeSpin - (j * radius + drag) * w.perInertia;
     if (Sign(spin) == -Sign(rollingSpin)) spin = 0.0f;  // a brake never turns a wheel round
