@@ -102,11 +102,12 @@ btVector3 SpinePoint(const btVector3& f, int axis, float halfHeight) {
 }
 
 // Whether `f` is strictly inside the shape, and if so the outward normal of the surface
-// nearest to it (`away` where every direction is as near, at a ball's centre).
-bool StartsInside(const btCollisionShape& shape, const btVector3& f, const btVector3& away, btVector3& normal) {
+// nearest to it (back along `dir` where every direction is as near, at a ball's centre: worked
+// out only then, as it costs a root and three divisions).
+bool StartsInside(const btCollisionShape& shape, const btVector3& f, const btVector3& dir, btVector3& normal) {
   const auto outOf = [&](const btVector3& offset) {
     const float length = offset.length();
-    normal = length > 0.0f ? offset / length : away;
+    normal = length > 0.0f ? offset / length : -dir.normalized();
   };
   switch (shape.getShapeType()) {
     case BOX_SHAPE_PROXYTYPE: {
@@ -157,7 +158,7 @@ PrimitiveRay RayTestPrimitive(const btCollisionShape& shape, const btTransform& 
   const btVector3 d = (to - from) * basis;
   btVector3 local;
   bool entered = false;
-  if (StartsInside(shape, f, -d.normalized(), local)) {
+  if (StartsInside(shape, f, d, local)) {
     if (!startInsideHits) return PrimitiveRay::Miss;
     hit.fraction = 0.0f;
     entered = true;

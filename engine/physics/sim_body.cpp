@@ -615,14 +615,14 @@ void SimBody::AddTorque(Vector3 torque, ForceMode mode) {
   rigid_->activate(true);
 }
 
-SimBody::Motion SimBody::PredictFreeMotion(float step) const {
+SimBody::Motion SimBody::PredictFreeMotion(float step, const Mat3& inverseInertiaWorld) const {
   if (kind_ != BodyKind::Dynamic) return {StepPointVelocity(worldCenterOfMass()), stepAngular_};
   const float linearKeep = 1.0f / (1.0f + drag_ * step);
   const float angularKeep = 1.0f / (1.0f + angularDrag_ * step);
   Motion m;
   m.velocity = velocity() * linearKeep + (force_ * step + impulse_) / mass_;
   if (useGravity_) m.velocity += world_.gravity() * step;
-  m.angularVelocity = angularVelocity() * angularKeep + InverseInertiaWorld() * (torque_ * step + angularImpulse_);
+  m.angularVelocity = angularVelocity() * angularKeep + inverseInertiaWorld * (torque_ * step + angularImpulse_);
   return m;
 }
 

@@ -125,7 +125,9 @@ class SimBody {
     Vector3 angularVelocity;
   };
   // End-of-step velocities if only this body's own forces, gravity and damping acted.
-  Motion PredictFreeMotion(float step) const;
+  Motion PredictFreeMotion(float step) const { return PredictFreeMotion(step, InverseInertiaWorld()); }
+  // The same with the body's InverseInertiaWorld() already at hand.
+  Motion PredictFreeMotion(float step, const Mat3& inverseInertiaWorld) const;
   // Velocity this step of a point fixed to the body (a kinematic body: the velocity of its move).
   Vector3 StepPointVelocity(Vector3 worldPoint) const;
   // The collider a Bullet contact or ray hit on one of this body's objects belongs to.

@@ -63,9 +63,17 @@ class SimWheel {
   // The wheel's world pose: centre, and a rotation that carries steering and spin.
   Pose WorldPose() const;
   Pose MountWorldPose() const;
+  // The steer angle's turn about the mount's up axis, and the heading it gives in the mount's
+  // frame: worked out again only when the angle changes (a sine and a cosine each time).
+  const Quaternion& SteerTurn() const;
+  Vector3 SteerHeading() const;
 
  private:
   friend class WheelSolver;
+  mutable std::uint32_t steerBits_ = 0;  // the bits of the angle the turn was worked out for
+  mutable bool steerKnown_ = false;
+  mutable Quaternion steerTurn_;
+  mutable Vector3 steerHeading_;
   SimBody* body_;
   PartKey key_;
   bool grounded_ = false;

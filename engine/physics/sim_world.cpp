@@ -284,11 +284,14 @@ void SimWorld::Step(float seconds) {
     for (SimBody* b : moving_) b->FlushForces(seconds);
   }
   bt_->world.stepSimulation(seconds, 0, seconds);
-  for (SimBody* b : moving_) b->poseKnown_ = false;  // Bullet moved them (a static body's pose is its own)
-  RebuildFixedTree();
+  // Bullet moved the dynamic bodies. A kinematic body's transform is ours (Bullet's step only
+  // reads it), and a static body's pose is its own.
   for (SimBody* b : moving_) {
-    if (b->kind() == BodyKind::Dynamic) b->SyncStandalones();
+    if (b->kind() != BodyKind::Dynamic) continue;
+    b->poseKnown_ = false;
+    b->SyncStandalones();
   }
+  RebuildFixedTree();
   CollectContacts();
   ++steps_;
 }
@@ -409,10 +412,14 @@ void SimWorld::RaycastNear(std::span<const RayQuery> queries, std::span<std::opt
   // One broadphase query for the box around every segment finds what any of them can hit.
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   bool any = false;
-  for (const RayQuery& query : queries) {
-    Vector3 dir;
-    float length = 0.0f;
-    if (!RaySegment(query, dir, length)) continue;
+  segments_.resize(queries.size());
+  for (size_t i = 0; i < queries.size(); ++i) {
+    const RayQuery& query = queries[i];
+    Segment& segment = segments_[i];
+    segment.cast = RaySegment(query, segment.dir, segment.length);
+    if (!segment.cast) continue;
+    const Vector3 dir = segment.dir;
+    const float length = segment.length;
     any = true;
     for (const btVector3& end : {ToBt(query.origin), ToBt(query.origin + dir * length)}) {
       lo.setMin(end);
@@ -433,10 +440,9 @@ void SimWorld::RaycastNear(std::span<const RayQuery> queries, std::span<std::opt
   }
   for (size_t i = 0; i < queries.size(); ++i) {
     const RayQuery& query = queries[i];
-    Vector3 dir;
-    float length = 0.0f;
+    const auto [cast, dir, length] = segments_[i];
     hits[i].reset();
-    if (!RaySegment(query, dir, length)) continue;
+    if (!cast) continue;
     ClosestRay ray(query, ToBt(query.origin), ToBt(query.origin + dir * length));
     for (const btCollisionObject* o : nearby_) ray.Consider(*o);
     hits[i] = HitOf(query, dir, length, ray);

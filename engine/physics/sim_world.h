@@ -87,7 +87,14 @@ class SimWorld {
   std::array<std::uint32_t, 32> masks_;
   std::uint64_t steps_ = 0;
   int fixedLeavesBuilt_ = 0;  // objects in the broadphase's fixed tree when it was last built
-  mutable std::vector<const btCollisionObject*> nearby_;  // scratch of RaycastNear
+  // Scratch of RaycastNear: what it found near the rays, and each ray's segment.
+  mutable std::vector<const btCollisionObject*> nearby_;
+  struct Segment {
+    bool cast = false;
+    Vector3 dir;
+    float length = 0.0f;
+  };
+  mutable std::vector<Segment> segments_;
 };
 
 }  // namespace engine::physics

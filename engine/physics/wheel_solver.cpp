@@ -36,7 +36,9 @@ float PeakGrip(const WheelFrictionCurve& c) { return std::max(c.extremumValue, c
 // min(curve, peak * sqrt(1 - use^2)): the grip the curve allows, within what the friction
 // ellipse leaves once the other direction takes `use` of its peak. Limits that are not
 // negative compare as squares, so the root is taken only when the ellipse binds.
-float GripRoom(float curve, float peak, float use) {
+// Inlined (with the rolling block below) into the passes, so the body's velocities stay in
+// registers through a row.
+[[gnu::always_inline]] inline float GripRoom(float curve, float peak, float use) {
   const float left = std::max(0.0f, 1.0f - use * use);
   if (curve >= 0.0f && peak >= 0.0f && curve * curve <= peak * peak * left) return curve;
   return std::min(curve, peak * std::sqrt(left));
@@ -61,7 +63,9 @@ struct WheelSolver::Row {
   float groundUp = 0.0f, groundFwd = 0.0f, groundSide = 0.0f;  // the ground's speed along each, m/s
   float error = 0.0f;       // metres: extension minus the spring's rest extension
   bool sprung = false;
-  float softness = 0.0f, bias = 0.0f;  // soft-constraint terms of the spring and damper
+  // Soft-constraint terms of the spring and damper: the softness, the bias (per second) times
+  // the error, and the inverse effective mass along the normal plus the softness.
+  float softness = 0.0f, upBias = 0.0f, upMass = 1.0f;
   float inertia = 1.0f, radius = 0.5f, freeSpin = 0.0f, brake = 0.0f;
   float forwardGrip = 0.0f, sideGrip = 0.0f;  // grip coefficients at this step's slips (times the load)
   float forwardPeak = 0.0f, sidePeak = 0.0f;  // the curves' highest grip
@@ -74,11 +78,47 @@ namespace {
 
 // The effective inverse mass along `dir` at the end of `arm`, and the arm's cross product and
 // spin response along it.
-float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm, Vector3 dir, Vector3& armCross,
-                       Vector3& spin) {
+[[gnu::always_inline]] inline float InverseMassAlong(const SimBody& body, const Mat3& invInertia, Vector3 arm,
+                                                     Vector3 dir, Vector3& armCross, Vector3& spin) {
   armCross = Vector3::Cross(arm, dir);
   spin = invInertia * armCross;
   return body.inverseMass() + Vector3::Dot(armCross, spin);
+}
+
+// The rolling block (see SolveRolling).
+[[gnu::always_inline]] inline WheelSolver::Rolling Roll(const WheelSolver::RollingWheel& w, float freeSpin,
+                                                       float contactSpeed, float brakeImpulse, float tyreLimit) {
+  const float radius = w.radius;
+  const auto brake = [&](float spin) {
+    if (std::fabs(spin) * w.inertia <= brakeImpulse) return 0.0f;
+    return spin - Sign(spin) * brakeImpulse * w.perInertia;
+  };
+  if (brakeImpulse > 0.0f) {
+    // The brake holds the wheel still and the tyre stops the contact sliding.
+    float j = -contactSpeed / w.inverseMass;
+    const float holding = w.inertia * freeSpin - j * radius;
+    if (std::fabs(holding) <= brakeImpulse) {
+      if (std::fabs(j) <= tyreLimit) return {j, 0.0f};
+      j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // locked and sliding
+      return {j, brake(freeSpin - j * radius * w.perInertia)};
+    }
+  }
+  // The wheel rolls with the ground; a brake that cannot hold it drags it.
+  const float noBrake = (freeSpin * radius - contactSpeed) * w.perRolling;
+  const float rollingSpin = freeSpin - noBrake * radius * w.perInertia;
+  const float drag = brakeImpulse * Sign(rollingSpin);
+  // Without a brake the drag is a zero, which leaves a rim speed that is not zero exactly as it
+  // is: the impulse is then the unbraked one, without waiting for the rolling spin's sign.
+  const bool noDrag = brakeImpulse == 0.0f && freeSpin * radius != 0.0f && std::isfinite(radius) &&
+                      std::isfinite(w.perInertia);
+  float j = noDrag ? noBrake : (freeSpin * radius - drag * radius * w.perInertia - contactSpeed) * w.perRolling;
+  if (std::fabs(j) <= tyreLimit) {
+    float spin = freeSpin - (j * radius + drag) * w.perInertia;
+    if (Sign(spin) == -Sign(rollingSpin)) spin = 0.0f;  // a brake never turns a wheel round
+    return {j, spin};
+  }
+  j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // the tyre slips
+  return {j, brake(freeSpin - j * radius * w.perInertia)};
 }
 
 }  // namespace
@@ -105,33 +145,7 @@ WheelSolver::Rolling WheelSolver::SolveRolling(float freeSpin, float contactSpee
 
 WheelSolver::Rolling WheelSolver::SolveRolling(const RollingWheel& w, float freeSpin, float contactSpeed,
                                                float brakeImpulse, float tyreLimit) {
-  const float radius = w.radius;
-  const auto brake = [&](float spin) {
-    if (std::fabs(spin) * w.inertia <= brakeImpulse) return 0.0f;
-    return spin - Sign(spin) * brakeImpulse * w.perInertia;
-  };
-  if (brakeImpulse > 0.0f) {
-    // The brake holds the wheel still and the tyre stops the contact sliding.
-    float j = -contactSpeed / w.inverseMass;
-    const float holding = w.inertia * freeSpin - j * radius;
-    if (std::fabs(holding) <= brakeImpulse) {
-      if (std::fabs(j) <= tyreLimit) return {j, 0.0f};
-      j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // locked and sliding
-      return {j, brake(freeSpin - j * radius * w.perInertia)};
-    }
-  }
-  // The wheel rolls with the ground; a brake that cannot hold it drags it.
-  const float noBrake = (freeSpin * radius - contactSpeed) * w.perRolling;
-  const float rollingSpin = freeSpin - noBrake * radius * w.perInertia;
-  const float drag = brakeImpulse * Sign(rollingSpin);
-  float j = (freeSpin * radius - drag * radius * w.perInertia - contactSpeed) * w.perRolling;
-  if (std::fabs(j) <= tyreLimit) {
-    float spin = freeSpin - (j * radius + drag) * w.perInertia;
-    if (Sign(spin) == -Sign(rollingSpin)) spin = 0.0f;  // a brake never turns a wheel round
-    return {j, spin};
-  }
-  j = Mathf::Clamp(j, -tyreLimit, tyreLimit);  // the tyre slips
-  return {j, brake(freeSpin - j * radius * w.perInertia)};
+  return Roll(w, freeSpin, contactSpeed, brakeImpulse, tyreLimit);
 }
 
 void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWheel*>& wheels, float step) {
@@ -139,7 +153,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
   const bool dynamic = body.isDynamic();
   const Vector3 com = body.worldCenterOfMass();
   const Mat3 invInertia = body.InverseInertiaWorld();
-  SimBody::Motion motion = body.PredictFreeMotion(step);
+  SimBody::Motion motion = body.PredictFreeMotion(step, invInertia);
   std::vector<Row>& rows = rows_;
   rows.clear();
 
@@ -197,7 +211,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     r.point = hit->point;
     r.arm = hit->point - com;
     const Vector3 n = hit->normal;
-    const Vector3 heading = mount.rotation * (Quaternion::AngleAxis(w->input.steerAngle, Vector3::up()) * Vector3::forward());
+    const Vector3 heading = mount.rotation * w->SteerHeading();
     r.fwd = Vector3::ProjectOnPlane(heading, n).normalized();
     if (r.fwd == Vector3{}) r.fwd = Vector3::ProjectOnPlane(mount.rotation * Vector3::up(), n).normalized();  // wheel on its side
     r.side = Vector3::Cross(n, r.fwd).normalized();
@@ -215,7 +229,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
     if (r.sprung) {
       const float d = c + step * k;
       r.softness = 1.0f / (step * d);
-      r.bias = k / d;  // per second
+      r.upBias = k / d * r.error;
     }
 
     // Slips the curves are read at: those the step would end with if the tyre did nothing.
@@ -233,6 +247,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
 
     if (dynamic) {
       r.kUp = InverseMassAlong(body, invInertia, r.arm, r.normal, r.armUp, r.spinUp);
+      r.upMass = r.kUp + r.softness;
       r.kFwd = InverseMassAlong(body, invInertia, r.arm, r.fwd, r.armFwd, r.spinFwd);
       r.rolling = RollingWheel(r.kFwd, r.radius, r.inertia);
       r.kSide = InverseMassAlong(body, invInertia, r.arm, r.side, r.armSide, r.spinSide);
@@ -245,14 +260,16 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
   if (dynamic) {
     // In Jacobian form: the contact's speed along a direction is the body's velocity along it
     // plus its spin along the arm's cross product, less the ground's; an impulse along it moves
-    // the body's velocity and spin by the precomputed responses.
+    // the body's velocity and spin by the precomputed responses. The velocities are locals so
+    // they stay in registers through the passes.
     const float inverseMass = body.inverseMass();
+    Vector3 velocity = motion.velocity, spin = motion.angularVelocity;
     const auto speedAlong = [&](Vector3 dir, Vector3 armCross, float ground) {
-      return Vector3::Dot(motion.velocity, dir) + Vector3::Dot(motion.angularVelocity, armCross) - ground;
+      return Vector3::Dot(velocity, dir) + Vector3::Dot(spin, armCross) - ground;
     };
-    const auto apply = [&](Vector3 dir, Vector3 spin, float impulse) {
-      motion.velocity += dir * (impulse * inverseMass);
-      motion.angularVelocity += spin * impulse;
+    const auto apply = [&](Vector3 dir, Vector3 response, float impulse) {
+      velocity += dir * (impulse * inverseMass);
+      spin += response * impulse;
     };
     for (int pass = 0; pass < kIterations; ++pass) {
       float moved = 0.0f;  // the largest change of an impulse in this pass, N s
@@ -260,7 +277,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
         const float up = r.jUp, fwd = r.jFwd, side = r.jSide;
         if (r.sprung) {
           const float vn = speedAlong(r.normal, r.armUp, r.groundUp);
-          const float delta = -(vn + r.bias * r.error + r.softness * r.jUp) / (r.kUp + r.softness);
+          const float delta = -(vn + r.upBias + r.softness * r.jUp) / r.upMass;
           const float next = std::max(0.0f, r.jUp + delta);  // a suspension only pushes
           apply(r.normal, r.spinUp, next - r.jUp);
           r.jUp = next;
@@ -272,7 +289,7 @@ void WheelSolver::Solve(SimWorld& world, SimBody& body, const std::vector<SimWhe
         const float sideUse = sidePeak > 0.0f ? r.jSide / sidePeak : 0.0f;
         const float fwdRoom = GripRoom(r.jUp * r.forwardGrip, fwdPeak, sideUse);
         const float vx = speedAlong(r.fwd, r.armFwd, r.groundFwd) - r.jFwd * r.kFwd;
-        const Rolling roll = SolveRolling(r.rolling, r.freeSpin, vx, r.brake, fwdRoom);
+        const Rolling roll = Roll(r.rolling, r.freeSpin, vx, r.brake, fwdRoom);
         apply(r.fwd, r.spinFwd, roll.impulse - r.jFwd);
         r.jFwd = roll.impulse;
         r.spin = roll.spin;
