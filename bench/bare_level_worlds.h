@@ -13,7 +13,8 @@
 //  - DroppedChairWorld takes them where they are when it is built, kinematic ones standing still.
 //  - RideHeightWorld (the fair yardstick): what the game's physics asks of Bullet in a step of
 //    driving. Every collider without a body as a static object (triggers as no-response
-//    objects), sleeping so their bounds are not refreshed (as the engine keeps them); the
+//    objects), as the engine keeps them: solids sleeping so their bounds are not refreshed,
+//    triggers awake so they see sleeping bodies (Bullet refreshes their bounds each step); the
 //    chair's solid colliders as one dynamic compound about its centre of mass, with the engine's
 //    swept-sphere settings; the chair's triggers as kinematic objects that follow it; the other
 //    bodies the game has at that step (a cannon's ball joins when the game fires it and leaves
@@ -195,7 +196,7 @@ class RideHeightWorld {
       int flags = btCollisionObject::CF_STATIC_OBJECT;
       if (collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       object->setCollisionFlags(flags);
-      object->forceActivationState(ISLAND_SLEEPING);
+      object->forceActivationState(collider->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
       bt_.world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
       bt_.objects.push_back(std::move(object));
