@@ -15,16 +15,16 @@
 #include "content_folder.h"
 #include "content_stamp.h"
 #include "game_types.h"
+#include "game_window.h"
 #include "runner/game_session.h"
 #include "runner/input_replay.h"
 #include "runner/legacy_runner.h"
 #include "runner/play_runner.h"
-#include "window_run.h"
 #include "engine/core/log.h"
 #include "engine/core/result.h"
 #include "engine/save/data_folder.h"
 #include "engine/scene/content_check.h"
-#include "engine/window/window.h"
+#include "engine/sdl/display_probe.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
   bool windowed = !args.headless;
   // Said once the run is sure to go ahead (a bad level number still ends with its one message).
   bool sayHeadless = false;
-  if (windowed && !engine::window::DisplayAvailable()) {
+  if (windowed && !engine::sdl::DisplayAvailable()) {
     windowed = false;
     sayHeadless = true;
   }
@@ -167,9 +167,9 @@ int main(int argc, char** argv) {
     settings.adsCloseThemselves = !windowed || plan.driver != wheelchair::Driver::Person;
     settings.legacy = args.legacy;
     wheelchair::GameSession session(settings);
-    std::unique_ptr<wheelchair::WindowRun> window;
+    std::unique_ptr<wheelchair::GameWindow> window;
     if (windowed) {
-      auto opened = wheelchair::WindowRun::Open(session, wheelchair::WindowPlanFrom(args));
+      auto opened = wheelchair::OpenGameWindow(session, wheelchair::WindowPlanFrom(args));
       if (!opened) return Fail(1, "the window cannot be opened: " + opened.message());
       window = std::move(opened).value();
     }
