@@ -20,6 +20,7 @@
 #include "runner/input_replay.h"
 #include "runner/legacy_runner.h"
 #include "runner/play_runner.h"
+#include "startup_heap.h"
 #include "engine/core/log.h"
 #include "engine/core/result.h"
 #include "engine/save/data_folder.h"
@@ -85,6 +86,8 @@ int Author(const std::vector<std::string>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A level's objects take about 4 MB; a little more keeps a whole aligned stretch in reach.
+  wheelchair::PrepareStartupHeap(6ul << 20);
   if (argc > 1 && std::string(argv[1]) == "author") return Author(std::vector<std::string>(argv + 2, argv + argc));
   const wheelchair::Arguments args = wheelchair::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!args.error.empty()) return Fail(2, args.error + " (try --help)");

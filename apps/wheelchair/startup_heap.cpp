@@ -1,0 +1,55 @@
+#include "startup_heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace wheelchair {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOwnHeap = false;
+#else
+constexpr bool kOwnHeap = true;
+#endif
+#else
+constexpr bool kOwnHeap = true;
+#endif
+
+// Blocks up to this size come from the heap (the C library's own ceiling for its moving
+// threshold), larger ones are mapped on their own.
+constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+// Free memory at the heap's top is handed back to the system only beyond this much.
+constexpr int kKeptFreeBytes = 256 * 1024 * 1024;
+constexpr std::uintptr_t kHugePage = 2u << 20;
+
+}  // namespace
+
+void PrepareStartupHeap(unsigned long bytes) {
+  if (!kOwnHeap) return;
+  // Large blocks come from the heap too, and freed memory stays there for reuse: the run frees
+  // and builds objects all along (a content file's reading blocks, a level's objects).
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+  // One block of `bytes` grows the heap by about as much; freed, it stays as the heap's top.
+  const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  void* block = std::malloc(bytes);
+  // The block must really be taken (a compiler may drop a malloc whose block is only freed).
+  asm volatile("" : : "r"(block) : "memory");
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  std::free(block);
+  // Only whole, aligned 2 MiB stretches can be huge pages; the rest stays in small ones. No harm
+  // if the system refuses (huge pages off): pages then come as they are first touched.
+  const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t to = end & ~(kHugePage - 1);
+  if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+}  // namespace wheelchair
