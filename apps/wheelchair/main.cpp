@@ -70,6 +70,22 @@ engine::Result<std::filesystem::path> ChosenContentFolder(const std::string& giv
   return content;
 }
 
+// The records table on stderr in one write: unbuffered, stderr would make one for every piece
+// (some fifty a table).
+void ReportRecords(wheelchair::SessionRunner& runner) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* table = open_memstream(&text, &size);
+  if (table == nullptr) {
+    runner.ReportRecords(stderr);
+    return;
+  }
+  runner.ReportRecords(table);
+  std::fclose(table);
+  std::fwrite(text, 1, size, stderr);
+  std::free(text);
+}
+
 int Author(const std::vector<std::string>& argv) {
   const wheelchair::AuthorArguments args = wheelchair::ParseAuthorArguments(argv);
   if (!args.error.empty()) return Fail(2, args.error + " (try author --help)");
@@ -209,7 +225,7 @@ int main(int argc, char** argv) {
     }
     // A level number beyond the list is a bad command line: nothing was played.
     if (result.exitCode == 2) return Fail(2, result.message);
-    if (result.exitCode != 1) runner.ReportRecords(stderr);
+    if (result.exitCode != 1) ReportRecords(runner);
     std::puts(wheelchair::ExitLine(result).c_str());
     if (!result.message.empty()) std::fprintf(stderr, "wheelchair: %s\n", result.message.c_str());
     code = result.exitCode;
