@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "arguments.h"
 #include "author_command.h"
 #include "content_check.h"
@@ -32,17 +33,7 @@ namespace {
 // A headless run ends the process once the game has ended, without freeing what it built (a few
 // milliseconds of a start-up's budget). Not under the address sanitizer: its leak check must see
 // every object freed.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kExitWithoutFreeing = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kExitWithoutFreeing = false;
-#else
-constexpr bool kExitWithoutFreeing = true;
-#endif
-#else
-constexpr bool kExitWithoutFreeing = true;
-#endif
+constexpr bool kExitWithoutFreeing = !wheelchair::kAddressSanitizer;
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wheelchair: %s\n", message.c_str());

@@ -7,21 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "address_sanitizer.h"
+
 namespace wheelchair {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOwnHeap = false;
-#else
-constexpr bool kOwnHeap = true;
-#endif
-#else
-constexpr bool kOwnHeap = true;
-#endif
 
 // Blocks up to this size come from the heap (the C library's own ceiling for its moving
 // threshold), larger ones are mapped on their own.
@@ -33,7 +23,7 @@ constexpr std::uintptr_t kHugePage = 2u << 20;
 }  // namespace
 
 void PrepareStartupHeap(unsigned long bytes) {
-  if (!kOwnHeap) return;
+  if (kAddressSanitizer) return;  // its allocator owns the heap
   // Large blocks come from the heap too, and freed memory stays there for reuse: the run frees
   // and builds objects all along (a content file's reading blocks, a level's objects).
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
