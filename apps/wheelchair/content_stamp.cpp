@@ -1,5 +1,10 @@
 #include "content_stamp.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +46,47 @@ void AddStamp(Hash& hash, const engine::FileStamp& stamp) {
   hash.Add(static_cast<std::uint64_t>(stamp.mode));
 }
 
+using Entries = std::vector<std::pair<std::string, engine::FileStamp>>;
+
+engine::FileStamp StampOf(const struct stat& s) {
+  engine::FileStamp stamp;
+  stamp.size = static_cast<std::uint64_t>(s.st_size);
+  stamp.modifiedNs = static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec;
+  stamp.mode = static_cast<std::uint32_t>(s.st_mode);
+  return stamp;
+}
+
+// Every entry under the open folder `folder` (closed here), named `prefix` + its name: its stamp
+// with links followed (a link that leads nowhere has an empty one), and what is inside the
+// folders, not those reached through links. Each entry is looked at relative to its open
+// folder, so the kernel does not walk the whole path again for every file.
+void AddEntries(int folder, const std::string& prefix, Entries& entries) {
+  DIR* listing = ::fdopendir(folder);
+  if (listing == nullptr) {
+    ::close(folder);
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat followed {};
+    engine::FileStamp stamp;
+    if (::fstatat(folder, entry->d_name, &followed, 0) == 0) stamp = StampOf(followed);
+    std::string path = prefix + std::string(name);
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat own {};
+      isFolder = ::fstatat(folder, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(own.st_mode);
+    }
+    if (isFolder) {
+      const int inner = ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner >= 0) AddEntries(inner, path + "/", entries);
+    }
+    entries.emplace_back(std::move(path), stamp);
+  }
+  ::closedir(listing);
+}
+
 }  // namespace
 
 std::string ContentStampOf(const std::filesystem::path& contentFolder) {
@@ -53,12 +99,10 @@ std::string ContentStampOf(const std::filesystem::path& contentFolder) {
 
   const std::filesystem::path root = std::filesystem::absolute(contentFolder, ec).lexically_normal();
   hash.Add(root.string());
-  std::vector<std::pair<std::string, engine::FileStamp>> entries;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    // Every entry counts, links and FIFOs too: what the check would find must match.
-    entries.emplace_back(it->path().lexically_relative(root).generic_string(), engine::LookUpFile(it->path()).stamp);
-  }
+  // Every entry counts, links and FIFOs too: what the check would find must match.
+  Entries entries;
+  const int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) AddEntries(folder, "", entries);
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [path, stamp] : entries) {
     hash.Add(path);

@@ -9,39 +9,31 @@
 #include <system_error>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "arguments.h"
 #include "author_command.h"
 #include "content_check.h"
 #include "content_folder.h"
 #include "content_stamp.h"
 #include "game_types.h"
+#include "game_window.h"
 #include "runner/game_session.h"
 #include "runner/input_replay.h"
 #include "runner/legacy_runner.h"
 #include "runner/play_runner.h"
-#include "window_run.h"
+#include "startup_heap.h"
 #include "engine/core/log.h"
 #include "engine/core/result.h"
 #include "engine/save/data_folder.h"
 #include "engine/scene/content_check.h"
-#include "engine/window/window.h"
+#include "engine/sdl/display_probe.h"
 
 namespace {
 
 // A headless run ends the process once the game has ended, without freeing what it built (a few
 // milliseconds of a start-up's budget). Not under the address sanitizer: its leak check must see
 // every object freed.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kExitWithoutFreeing = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kExitWithoutFreeing = false;
-#else
-constexpr bool kExitWithoutFreeing = true;
-#endif
-#else
-constexpr bool kExitWithoutFreeing = true;
-#endif
+constexpr bool kExitWithoutFreeing = !wheelchair::kAddressSanitizer;
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "wheelchair: %s\n", message.c_str());
@@ -69,6 +61,22 @@ engine::Result<std::filesystem::path> ChosenContentFolder(const std::string& giv
   return content;
 }
 
+// The records table on stderr in one write: unbuffered, stderr would make one for every piece
+// (some fifty a table).
+void ReportRecords(wheelchair::SessionRunner& runner) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* table = open_memstream(&text, &size);
+  if (table == nullptr) {
+    runner.ReportRecords(stderr);
+    return;
+  }
+  runner.ReportRecords(table);
+  std::fclose(table);
+  std::fwrite(text, 1, size, stderr);
+  std::free(text);
+}
+
 int Author(const std::vector<std::string>& argv) {
   const wheelchair::AuthorArguments args = wheelchair::ParseAuthorArguments(argv);
   if (!args.error.empty()) return Fail(2, args.error + " (try author --help)");
@@ -85,6 +93,8 @@ int Author(const std::vector<std::string>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A level's objects take about 4 MB; a little more keeps a whole aligned stretch in reach.
+  wheelchair::PrepareStartupHeap(6ul << 20);
   if (argc > 1 && std::string(argv[1]) == "author") return Author(std::vector<std::string>(argv + 2, argv + argc));
   const wheelchair::Arguments args = wheelchair::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!args.error.empty()) return Fail(2, args.error + " (try --help)");
@@ -149,7 +159,7 @@ int main(int argc, char** argv) {
   bool windowed = !args.headless;
   // Said once the run is sure to go ahead (a bad level number still ends with its one message).
   bool sayHeadless = false;
-  if (windowed && !engine::window::DisplayAvailable()) {
+  if (windowed && !engine::sdl::DisplayAvailable()) {
     windowed = false;
     sayHeadless = true;
   }
@@ -167,9 +177,9 @@ int main(int argc, char** argv) {
     settings.adsCloseThemselves = !windowed || plan.driver != wheelchair::Driver::Person;
     settings.legacy = args.legacy;
     wheelchair::GameSession session(settings);
-    std::unique_ptr<wheelchair::WindowRun> window;
+    std::unique_ptr<wheelchair::GameWindow> window;
     if (windowed) {
-      auto opened = wheelchair::WindowRun::Open(session, wheelchair::WindowPlanFrom(args));
+      auto opened = wheelchair::OpenGameWindow(session, wheelchair::WindowPlanFrom(args));
       if (!opened) return Fail(1, "the window cannot be opened: " + opened.message());
       window = std::move(opened).value();
     }
@@ -206,7 +216,7 @@ int main(int argc, char** argv) {
     }
     // A level number beyond the list is a bad command line: nothing was played.
     if (result.exitCode == 2) return Fail(2, result.message);
-    if (result.exitCode != 1) runner.ReportRecords(stderr);
+    if (result.exitCode != 1) ReportRecords(runner);
     std::puts(wheelchair::ExitLine(result).c_str());
     if (!result.message.empty()) std::fprintf(stderr, "wheelchair: %s\n", result.message.c_str());
     code = result.exitCode;

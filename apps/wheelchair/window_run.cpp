@@ -25,19 +25,6 @@ double ClockSeconds() {
 }
 }  // namespace
 
-WindowPlan WindowPlanFrom(const Arguments& args) {
-  WindowPlan plan;
-  plan.width = args.windowWidth;
-  plan.height = args.windowHeight;
-  plan.fullscreen = args.fullscreen;
-  plan.screenshotFile = args.screenshotFile;
-  plan.screenshotAt = args.screenshotAt;
-  plan.exitAfterScreenshot = args.exitAfterScreenshot;
-  plan.fixedFrameTime = args.fixedFrameTime;
-  plan.frameSeconds = args.frameSeconds;
-  return plan;
-}
-
 WindowRun::WindowRun(GameSession& session, WindowPlan plan) : session_(session), plan_(std::move(plan)) {}
 
 WindowRun::~WindowRun() {

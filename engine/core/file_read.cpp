@@ -84,10 +84,11 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
     return out;
   };
   if (static_cast<std::uint64_t>(s.st_size) > maxBytes) return tooLarge();
-  out.bytes.resize(static_cast<std::size_t>(s.st_size));
+  // One byte of room past the expected end notices a file that grew since fstat (without
+  // growing the buffer, and copying what was read, for every file that did not).
+  out.bytes.resize(static_cast<std::size_t>(s.st_size) + 1);
   std::size_t filled = 0;
   while (true) {
-    // One byte of room past the expected end notices a file that grew since fstat.
     if (filled == out.bytes.size()) {
       if (filled >= maxBytes + 1) return tooLarge();
       out.bytes.resize(std::min(maxBytes + 1, filled + 4096));

@@ -1,5 +1,6 @@
 #include "engine/text/font_face.h"
 
+#include <dlfcn.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -9,15 +10,50 @@ namespace engine::text {
 
 namespace {
 
-// One FreeType library for the process; faces are immutable once read, so every runtime shares
-// them (main thread only, like the rest of the engine). The library is never shut down: faces
-// held by statics close after it would otherwise have gone.
-FT_Library Library() {
-  static FT_Library library = [] {
-    FT_Library made = nullptr;
-    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
-  }();
-  return library;
+// FreeType is opened the first time a font is: a game that never measures text (headless) does
+// not load it, nor the four libraries it brings (libpng, zlib and brotli's two), which cost a
+// start-up about 1.8 ms.
+constexpr const char* kSoname = "libfreetype.so.6";
+
+// Every FreeType function used here, by its name without the FT_ prefix.
+#define ENGINE_FREETYPE_FUNCTIONS(X) X(Init_FreeType) X(New_Face) X(Done_Face) X(Get_Char_Index) X(Load_Glyph) X(Get_Kerning)
+
+struct FreeType {
+#define ENGINE_FREETYPE_POINTER(name) decltype(&::FT_##name) name = nullptr;
+  ENGINE_FREETYPE_FUNCTIONS(ENGINE_FREETYPE_POINTER)
+#undef ENGINE_FREETYPE_POINTER
+  // One FreeType library for the process; faces are immutable once read, so every runtime
+  // shares them (main thread only, like the rest of the engine). The library is never shut
+  // down: faces held by statics close after it would otherwise have gone.
+  FT_Library library = nullptr;
+  std::string error;  // empty once the library started
+};
+
+FreeType OpenFreeType() {
+  FreeType out;
+  // The handle stays open for the process, as the library does.
+  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    out.error = std::string("FreeType cannot be loaded (") + (why != nullptr ? why : kSoname) + ")";
+    return out;
+  }
+#define ENGINE_FREETYPE_RESOLVE(name)                                                      \
+  out.name = reinterpret_cast<decltype(&::FT_##name)>(dlsym(handle, "FT_" #name));        \
+  if (out.name == nullptr && out.error.empty()) out.error = std::string(kSoname) + " lacks FT_" #name;
+  ENGINE_FREETYPE_FUNCTIONS(ENGINE_FREETYPE_RESOLVE)
+#undef ENGINE_FREETYPE_RESOLVE
+  if (!out.error.empty()) return out;
+  if (out.Init_FreeType(&out.library) != 0) {
+    out.library = nullptr;
+    out.error = "FreeType could not be started";
+  }
+  return out;
+}
+
+const FreeType& Ft() {
+  static const FreeType loaded = OpenFreeType();
+  return loaded;
 }
 
 std::map<std::string, std::weak_ptr<FontFace>>& OpenFaces() {
@@ -32,7 +68,7 @@ float Units(FT_Pos v) { return static_cast<float>(v); }
 struct FontFace::Impl {
   FT_Face face = nullptr;
   ~Impl() {
-    if (face != nullptr) FT_Done_Face(face);
+    if (face != nullptr) Ft().Done_Face(face);
   }
 };
 
@@ -46,13 +82,13 @@ std::shared_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, std:
   if (auto it = faces.find(key); it != faces.end()) {
     if (auto live = it->second.lock()) return live;
   }
-  FT_Library lib = Library();
-  if (lib == nullptr) {
-    error = "FreeType could not be started";
+  const FreeType& ft = Ft();
+  if (ft.library == nullptr) {
+    error = ft.error;
     return nullptr;
   }
   std::shared_ptr<FontFace> face(new FontFace());
-  if (FT_New_Face(lib, key.c_str(), 0, &face->impl_->face) != 0) {
+  if (ft.New_Face(ft.library, key.c_str(), 0, &face->impl_->face) != 0) {
     face->impl_->face = nullptr;
     error = "'" + key + "' is not a font FreeType can read";
     return nullptr;
@@ -82,8 +118,8 @@ const GlyphMetrics& FontFace::Glyph(char32_t codepoint) const {
   }
   GlyphMetrics m;
   FT_Face f = impl_->face;
-  m.glyphIndex = FT_Get_Char_Index(f, static_cast<FT_ULong>(codepoint));
-  if (FT_Load_Glyph(f, m.glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+  m.glyphIndex = Ft().Get_Char_Index(f, static_cast<FT_ULong>(codepoint));
+  if (Ft().Load_Glyph(f, m.glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
     const FT_Glyph_Metrics& g = f->glyph->metrics;
     m.advance = Units(g.horiAdvance);
     m.bearingX = Units(g.horiBearingX);
@@ -105,7 +141,7 @@ float FontFace::Kerning(std::uint32_t leftGlyph, std::uint32_t rightGlyph) const
   if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
   FT_Vector v{0, 0};
   float k = 0.0f;
-  if (FT_Get_Kerning(impl_->face, leftGlyph, rightGlyph, FT_KERNING_UNSCALED, &v) == 0) k = Units(v.x);
+  if (Ft().Get_Kerning(impl_->face, leftGlyph, rightGlyph, FT_KERNING_UNSCALED, &v) == 0) k = Units(v.x);
   kerning_.emplace(key, k);
   return k;
 }

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -38,17 +37,6 @@ std::vector<Resolution> DisplayModes(int display) {
 }
 
 }  // namespace
-
-bool DisplayAvailable() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) return false;
-  if (!sdl::Open()) return false;
-  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool any = Sdl().GetNumVideoDisplays() > 0;
-  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
-  return any;
-}
 
 std::string PreferredLocaleCode() {
   if (!sdl::Open()) return {};

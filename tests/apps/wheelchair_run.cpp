@@ -102,10 +102,11 @@ const Json& ProgramRun::Exit() const {
   return events.empty() ? none : events.back();
 }
 
-ProgramRun RunWheelchair(const std::vector<std::string>& args, const std::filesystem::path& workFolder) {
+ProgramRun RunWheelchair(const std::vector<std::string>& args, const std::filesystem::path& workFolder,
+                         const std::filesystem::path& program) {
   const std::filesystem::path out = workFolder / "stdout.txt";
   const std::filesystem::path err = workFolder / "stderr.txt";
-  std::string command = ShellQuoted(WHEELCHAIR_BINARY);
+  std::string command = ShellQuoted(program.string());
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " </dev/null >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
   const int status = std::system(command.c_str());

@@ -28,8 +28,10 @@ struct ProgramRun {
 // The screens the runner passes from the main menu to its first level's load.
 inline const std::vector<std::string> kMenuRoad = {"Start", "GameModes", "Lobby", "LoadingRoot"};
 
-// Runs the program with `args` in `workFolder` (its output files are kept there).
-ProgramRun RunWheelchair(const std::vector<std::string>& args, const std::filesystem::path& workFolder);
+// Runs the program (the built one unless another file is named) with `args` in `workFolder`
+// (its output files are kept there).
+ProgramRun RunWheelchair(const std::vector<std::string>& args, const std::filesystem::path& workFolder,
+                         const std::filesystem::path& program = WHEELCHAIR_BINARY);
 
 // Writes `lines` to a file, one a line.
 void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);

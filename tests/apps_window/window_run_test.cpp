@@ -138,6 +138,37 @@ TEST_F(WindowRunTest, AHouseAdCoversThePictureWithItsCloseButtonInTheCorner) {
   EXPECT_LT(Distance(ad.Pixel(20, 340), ground), 0.03f);
 }
 
+// The program loads its window from the module beside it: without the module, or with a file
+// that is not one, the run stops with the reason before the game starts, and headless runs
+// still play.
+TEST_F(WindowRunTest, AProgramWithoutItsWindowModuleSaysSoAndStops) {
+  // A program of its own in a folder of the build (a hard link where the file system allows).
+  const std::filesystem::path folder = std::filesystem::path(WHEELCHAIR_BUILD_DIR) / "lone_program";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path program = folder / "wheelchair";
+  std::error_code linked;
+  std::filesystem::create_hard_link(WHEELCHAIR_BINARY, program, linked);
+  if (linked) std::filesystem::copy_file(WHEELCHAIR_BINARY, program);
+  const std::vector<std::string> windowed = {"--data-dir", data().string(), "--window", "320x180", "--level", "0",
+                                             "--autopilot", "--max-seconds", "1"};
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "a broken module" : "no module");
+    if (broken) WriteLines(folder / "wheelchair-window.so", {"not a library"});
+    const ProgramRun run = RunWheelchair(windowed, work(), program);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the window cannot be opened: the window module '" + (folder / "wheelchair-window.so").string() +
+                           "' cannot be loaded"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(run.Events("screen").empty());
+  }
+  const ProgramRun headless =
+      RunWheelchair({"--data-dir", data().string(), "--headless", "--level", "0", "--max-seconds", "1"}, work(), program);
+  EXPECT_EQ(headless.exitCode, 3) << headless.err;
+  std::filesystem::remove_all(folder);
+}
+
 // In process: a person's keys and controller, pushed into SDL's queue, drive the chair.
 class WindowInputTest : public ::testing::Test {
  protected:

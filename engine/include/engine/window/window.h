@@ -63,10 +63,6 @@ class Window {
   bool closeRequested_ = false;
 };
 
-// Whether a display to open a window on is there: an X11 or Wayland session is named in the
-// environment (DISPLAY, WAYLAND_DISPLAY) and SDL's video starts on it.
-bool DisplayAvailable();
-
 // The person's preferred language as a locale code ("pt-BR", "en"), or empty when the system
 // names none.
 std::string PreferredLocaleCode();
