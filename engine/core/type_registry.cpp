@@ -249,8 +249,9 @@ std::string QualifiedTypeName(const std::type_info& type) {
   return name;
 }
 
-std::string SimpleTypeName(const std::type_info& type) {
-  const std::string name = QualifiedTypeName(type);
+std::string SimpleTypeName(const std::type_info& type) { return SimpleTypeName(QualifiedTypeName(type)); }
+
+std::string SimpleTypeName(std::string_view name) {
   // The part after the last "::" outside template arguments: "ns::Foo<ns::Bar>" -> "Foo<ns::Bar>".
   int depth = 0;
   size_t cut = 0;
@@ -259,7 +260,7 @@ std::string SimpleTypeName(const std::type_info& type) {
     if (name[i] == '>') --depth;
     if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') cut = i + 2;
   }
-  return name.substr(cut);
+  return std::string(name.substr(cut));
 }
 
 }  // namespace detail
