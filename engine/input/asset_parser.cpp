@@ -5,6 +5,7 @@
 // The text is read by the content reader. Text it refuses (malformed, a key given twice, a byte
 // order mark) goes through the JSON library instead, as the asset has always been read: its
 // faults are worded as before, and what it accepts is read from its own writing of it.
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -31,10 +32,14 @@ class AssetParser {
   explicit AssetParser(std::string_view sourceName) : source_(sourceName) {}
 
   std::shared_ptr<InputActionAsset> Parse(std::string_view text) {
-    // Checked before parsing, so no reader below recurses into a hostile depth.
-    if (auto deep = CheckJsonNesting(text, kMaxDepth)) Fail("", "is not an action asset: " + *deep);
     content::Document document;
-    if (content::ParseDocument(text, document)) {
+    const bool read = !content::ParseDocument(text, document);
+    // Checked before the JSON library parses, so no reader below recurses into a hostile depth;
+    // a document the content reader read (its own depth bounded) is only measured.
+    if (!read || Depth(document.root()) > kMaxDepth) {
+      if (auto deep = CheckJsonNesting(text, kMaxDepth)) Fail("", "is not an action asset: " + *deep);
+    }
+    if (!read) {
       std::string written;
       try {
         written = Json::parse(text.begin(), text.end()).dump();
@@ -71,6 +76,19 @@ class AssetParser {
 
   // An asset nests maps, actions and bindings a few levels deep.
   static constexpr int kMaxDepth = 32;
+
+  // Containers nested in `v`, itself included: as CheckJsonNesting counts brackets.
+  static int Depth(const Value& v) {
+    int inner = 0;
+    if (v.is_array()) {
+      for (const Value& e : v.elements()) inner = std::max(inner, Depth(e));
+    } else if (v.is_object()) {
+      for (const content::Member& m : v.members()) inner = std::max(inner, Depth(m.value));
+    } else {
+      return 0;
+    }
+    return inner + 1;
+  }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     std::string text = source_;

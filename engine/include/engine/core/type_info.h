@@ -142,7 +142,8 @@ class TypeRegistry {
 
  private:
   TypeInfo& Add(std::type_index type);
-  std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+  // Hashed by the mangled name (an ordered map compares names with strcmp at every level).
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
   std::vector<TypeInfo*> ordered_;
   // Hashed: content names a type for every component it builds, among about a thousand types.
   struct NameHash {
@@ -150,7 +151,12 @@ class TypeRegistry {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byQualifiedName_;
-  std::unordered_map<std::string, std::vector<TypeInfo*>, NameHash, std::equal_to<>> bySimpleName_;
+  // A simple name finds its type only while one type has it.
+  struct SimpleName {
+    TypeInfo* only = nullptr;
+    bool several = false;
+  };
+  std::unordered_map<std::string, SimpleName, NameHash, std::equal_to<>> bySimpleName_;
 
   template <class T>
   friend class TypeBuilder;
