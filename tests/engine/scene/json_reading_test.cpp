@@ -74,7 +74,25 @@ class JsonReadingTest : public SceneTest {
     if (!asset) error = library.lastFault();
     return dynamic_cast<TextAsset*>(asset.value_or(nullptr));
   }
+  // Writes an asset of `type` whose one field `field` holds `value` and loads it: the asset, or
+  // null with `error` set.
+  engine::DataAsset* LoadField(const char* type, const char* field, const char* value, engine::ContentError& error) {
+    const std::string name = "field" + std::to_string(files_++);
+    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary)
+        << R"({"kind": "asset", "type": ")" << type << R"(", "fields": {")" << field << "\": " << value << "}}";
+    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
+    if (!loaded) error = scenes().content().lastFault();
+    return loaded.value_or(nullptr);
+  }
+  // The field type's own reader on the same JSON, into `owner`.
+  static engine::Status OwnRead(engine::Object& owner, const char* field, const char* value) {
+    const engine::FieldInfo* info = owner.typeInfo() != nullptr ? owner.typeInfo()->FindField(field) : nullptr;
+    if (info == nullptr) return engine::Status::Fail("no field");
+    engine::NoReferencesContext context;
+    return info->type->read(info->address(&owner), nlohmann::json::parse(value), context);
+  }
   testing_support::TempFolder folder_;
+  int files_ = 0;
 };
 
 TEST_F(JsonReadingTest, ReadsEscapesUnicodeAndEveryNumberKind) {
@@ -144,24 +162,13 @@ TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
       {"c", "[0.5, 0.25, 1]"}, {"c", "[0.5, 0.25, 1, 0.5]"}, {"c", "\"#FF8000\""}, {"c", "\"#FF800080\""},
       {"c", "[1, 2]"}, {"c", "[1, 2, 3, 4, 5]"}, {"c", "[1, true, 3]"}, {"c", "\"red\""},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.value);
     engine::ContentError error;
-    const std::string text = std::string(R"({"kind": "asset", "type": "PlainFieldsAsset", "fields": {")") + c.field +
-                             "\": " + c.value + "}}";
-    const std::string name = "plain" + std::to_string(n++);
-    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary) << text;
-    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
-    if (!loaded) error = scenes().content().lastFault();
-    auto* read = dynamic_cast<PlainFieldsAsset*>(loaded.value_or(nullptr));
-
+    auto* read = dynamic_cast<PlainFieldsAsset*>(LoadField("PlainFieldsAsset", c.field, c.value, error));
     PlainFieldsAsset expected;
-    const engine::FieldInfo* field = type.FindField(c.field);
-    ASSERT_NE(field, nullptr);
-    engine::NoReferencesContext context;
-    const engine::Status own =
-        field->type->read(field->address(static_cast<engine::Object*>(&expected)), nlohmann::json::parse(c.value), context);
+    expected.SetTypeInfoInternal(&type);
+    const engine::Status own = OwnRead(expected, c.field, c.value);
     if (!own) {
       EXPECT_EQ(read, nullptr);
       EXPECT_EQ(error.field, c.field);
@@ -200,24 +207,13 @@ TEST_F(JsonReadingTest, ShapedFieldsReadAsTheirTypesReadThem) {
       {"modes", "[\"Slow\", \"Slowest\"]"}, {"grid", "[[1, 2], [], [3]]"}, {"grid", "[[1], [2, \"x\"]]"},
       {"grid", "[1]"}, {"grid", "null"},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.value);
     engine::ContentError error;
-    const std::string text = std::string(R"({"kind": "asset", "type": "ShapedFieldsAsset", "fields": {")") + c.field +
-                             "\": " + c.value + "}}";
-    const std::string name = "shaped" + std::to_string(n++);
-    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary) << text;
-    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
-    if (!loaded) error = scenes().content().lastFault();
-    auto* read = dynamic_cast<ShapedFieldsAsset*>(loaded.value_or(nullptr));
-
+    auto* read = dynamic_cast<ShapedFieldsAsset*>(LoadField("ShapedFieldsAsset", c.field, c.value, error));
     ShapedFieldsAsset expected;
-    const engine::FieldInfo* field = type.FindField(c.field);
-    ASSERT_NE(field, nullptr);
-    engine::NoReferencesContext context;
-    void* member = field->address(static_cast<engine::Object*>(&expected));
-    const engine::Status own = field->type->read(member, nlohmann::json::parse(c.value), context);
+    expected.SetTypeInfoInternal(&type);
+    const engine::Status own = OwnRead(expected, c.field, c.value);
     if (!own) {
       // The fault as the content reader words it: ".limits.limit: expected int, got string".
       const std::string& e = own.message();
