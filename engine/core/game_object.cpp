@@ -47,7 +47,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AddComponent(const TypeInfo& type) {
   if (type.kind != TypeInfo::Kind::Component || !type.create) return nullptr;
   std::unique_ptr<Object> made = type.create();
-  auto* c = dynamic_cast<Component*>(made.get());
+  // A component type's factory makes that type, a Component.
+  auto* c = static_cast<Component*>(made.get());
   if (c == nullptr) return nullptr;
   made.release();
   AttachComponent(std::unique_ptr<Component>(c), type);

@@ -47,7 +47,7 @@ TypeRegistry& TypeRegistry::Instance() {
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   if (const auto it = byQualifiedName_.find(name); it != byQualifiedName_.end()) return it->second;
   const auto it = bySimpleName_.find(name);
-  return it != bySimpleName_.end() && it->second.size() == 1 ? it->second.front() : nullptr;
+  return it != bySimpleName_.end() && !it->second.several ? it->second.only : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
@@ -68,8 +68,12 @@ void TypeRegistry::IndexName(TypeInfo& info) {
   // A Name() given in Reflect replaces the simple name; types that share a simple name are
   // found by their qualified names only.
   byQualifiedName_[info.qualifiedName] = &info;
-  auto& same = bySimpleName_[info.name];
-  if (std::find(same.begin(), same.end(), &info) == same.end()) same.push_back(&info);
+  SimpleName& same = bySimpleName_[info.name];
+  if (same.only == nullptr) {
+    same.only = &info;
+  } else if (same.only != &info) {
+    same.several = true;
+  }
 }
 
 void ReadContext::WriteReference(const Object* object, Json& out) const {
@@ -249,8 +253,9 @@ std::string QualifiedTypeName(const std::type_info& type) {
   return name;
 }
 
-std::string SimpleTypeName(const std::type_info& type) {
-  const std::string name = QualifiedTypeName(type);
+std::string SimpleTypeName(const std::type_info& type) { return SimpleTypeName(QualifiedTypeName(type)); }
+
+std::string SimpleTypeName(std::string_view name) {
   // The part after the last "::" outside template arguments: "ns::Foo<ns::Bar>" -> "Foo<ns::Bar>".
   int depth = 0;
   size_t cut = 0;
@@ -259,7 +264,7 @@ std::string SimpleTypeName(const std::type_info& type) {
     if (name[i] == '>') --depth;
     if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') cut = i + 2;
   }
-  return name.substr(cut);
+  return std::string(name.substr(cut));
 }
 
 }  // namespace detail

@@ -159,8 +159,9 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
           LogError(Format("Instantiate: component {0} of '{1}' cannot be copied", c->typeName(), src.name()));
           continue;
         }
-        if (auto* b = dynamic_cast<Behaviour*>(copy)) {
-          if (!c->enabled()) b->enabled_ = false;
+        // Only a disabled behaviour has its switch to copy (every other component is enabled).
+        if (!c->enabled()) {
+          if (auto* b = dynamic_cast<Behaviour*>(copy)) b->enabled_ = false;
         }
         detail::CopyFields(*type, static_cast<void*>(static_cast<Object*>(copy)),
                            static_cast<const void*>(static_cast<const Object*>(c.get())));

@@ -1,16 +1,23 @@
 // Reads the JSON asset text into maps, actions and bindings. Everything the asset names is
 // checked here, so bad content fails at load with the map, action or binding and the field
 // named, and the actions never meet an unknown control or processor later.
+//
+// The text is read by the content reader. Text it refuses (malformed, a key given twice, a byte
+// order mark) goes through the JSON library instead, as the asset has always been read: its
+// faults are worded as before, and what it accepts is read from its own writing of it.
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_nesting.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_system.h"
+#include "engine/scene/content_document.h"
 
 namespace engine::input {
 
 using Json = nlohmann::json;
+using content::Value;
 
 namespace {
 // A fault found while parsing; it unwinds the parser only and comes back from FromJson as a
@@ -25,38 +32,63 @@ class AssetParser {
   explicit AssetParser(std::string_view sourceName) : source_(sourceName) {}
 
   std::shared_ptr<InputActionAsset> Parse(std::string_view text) {
-    // Checked before parsing, so no reader below recurses into a hostile depth.
-    if (auto deep = CheckJsonNesting(text, kMaxDepth)) Fail("", "is not an action asset: " + *deep);
-    Json root;
-    try {
-      root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-      // Malformed text, and numbers beyond the double range.
-      Fail("", std::string("is not valid JSON: ") + e.what());
+    content::Document document;
+    const bool read = !content::ParseDocument(text, document);
+    // Checked before the JSON library parses, so no reader below recurses into a hostile depth;
+    // a document the content reader read (its own depth bounded) is only measured.
+    if (!read || Depth(document.root()) > kMaxDepth) {
+      if (auto deep = CheckJsonNesting(text, kMaxDepth)) Fail("", "is not an action asset: " + *deep);
     }
+    if (!read) {
+      std::string written;
+      try {
+        written = Json::parse(text.begin(), text.end()).dump();
+      } catch (const Json::exception& e) {
+        // Malformed text, and numbers beyond the double range.
+        Fail("", std::string("is not valid JSON: ") + e.what());
+      }
+      if (auto fault = content::ParseDocument(written, document)) Fail("", "is not valid JSON: " + *fault);
+    }
+    return Read(document.root());
+  }
+
+ private:
+  std::shared_ptr<InputActionAsset> Read(const Value& root) {
     if (!root.is_object()) Fail("", "must be a JSON object");
     auto asset = std::make_shared<InputActionAsset>();
     asset->name_ = String(root, "name", "");
-    if (root.contains("version")) {
-      if (!root["version"].is_number_integer()) Fail("", "field \"version\" must be an integer");
-      asset->version_ = root["version"].get<int>();
+    if (const Value* version = root.find("version")) {
+      if (!version->is_number_integer()) Fail("", "field \"version\" must be an integer");
+      asset->version_ = static_cast<int>(version->unsignedInteger());
     }
-    if (root.contains("controlSchemes")) {
-      const Json& schemes = root["controlSchemes"];
-      if (!schemes.is_array()) Fail("", "field \"controlSchemes\" must be an array");
-      for (const Json& s : schemes) {
+    if (const Value* schemes = root.find("controlSchemes")) {
+      if (!schemes->is_array()) Fail("", "field \"controlSchemes\" must be an array");
+      for (const Value& s : schemes->elements()) {
         if (!s.is_object()) Fail("", "each control scheme must be an object");
         asset->controlSchemes_.push_back(InputControlScheme{String(s, "name", ""), String(s, "bindingGroup", "")});
       }
     }
-    if (!root.contains("maps") || !root["maps"].is_array()) Fail("", "field \"maps\" must be an array");
-    for (const Json& m : root["maps"]) ParseMap(*asset, m);
+    const Value* maps = root.find("maps");
+    if (maps == nullptr || !maps->is_array()) Fail("", "field \"maps\" must be an array");
+    for (const Value& m : maps->elements()) ParseMap(*asset, m);
     return asset;
   }
 
- private:
   // An asset nests maps, actions and bindings a few levels deep.
   static constexpr int kMaxDepth = 32;
+
+  // Containers nested in `v`, itself included: as CheckJsonNesting counts brackets.
+  static int Depth(const Value& v) {
+    int inner = 0;
+    if (v.is_array()) {
+      for (const Value& e : v.elements()) inner = std::max(inner, Depth(e));
+    } else if (v.is_object()) {
+      for (const content::Member& m : v.members()) inner = std::max(inner, Depth(m.value));
+    } else {
+      return 0;
+    }
+    return inner + 1;
+  }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     std::string text = source_;
@@ -64,25 +96,25 @@ class AssetParser {
     throw AssetFault{text + (text.empty() ? "" : ": ") + what};
   }
 
-  // Each member is looked up once (an object is a map of its keys).
-  std::string String(const Json& object, const char* key, const std::string& where, bool required = false) const {
-    const auto it = object.find(key);
-    if (it == object.end()) {
+  // Each member is looked up once.
+  std::string String(const Value& object, const char* key, const std::string& where, bool required = false) const {
+    const Value* found = object.find(key);
+    if (found == nullptr) {
       if (required) Fail(where, std::string("field \"") + key + "\" is missing");
       return {};
     }
-    if (!it->is_string()) Fail(where, std::string("field \"") + key + "\" must be a string");
-    return it->get<std::string>();
+    if (!found->is_string()) Fail(where, std::string("field \"") + key + "\" must be a string");
+    return std::string(found->string());
   }
 
-  bool Bool(const Json& object, const char* key, const std::string& where) const {
-    const auto it = object.find(key);
-    if (it == object.end()) return false;
-    if (!it->is_boolean()) Fail(where, std::string("field \"") + key + "\" must be true or false");
-    return it->get<bool>();
+  bool Bool(const Value& object, const char* key, const std::string& where) const {
+    const Value* found = object.find(key);
+    if (found == nullptr) return false;
+    if (!found->is_boolean()) Fail(where, std::string("field \"") + key + "\" must be true or false");
+    return found->boolean();
   }
 
-  void ParseMap(InputActionAsset& asset, const Json& m) {
+  void ParseMap(InputActionAsset& asset, const Value& m) {
     if (!m.is_object()) Fail("", "each map must be an object");
     const std::string mapName = String(m, "name", "map", true);
     const std::string where = "map '" + mapName + "'";
@@ -93,25 +125,25 @@ class AssetParser {
     asset.mapViews_.push_back(map.get());
     asset.maps_.push_back(std::move(map));
 
-    if (m.contains("actions")) {
-      if (!m["actions"].is_array()) Fail(where, "field \"actions\" must be an array");
-      for (const Json& a : m["actions"]) {
+    if (const Value* actions = m.find("actions")) {
+      if (!actions->is_array()) Fail(where, "field \"actions\" must be an array");
+      for (const Value& a : actions->elements()) {
         InputAction& action = ParseAction(mapRef, a, where);
         asset.actionViews_.push_back(&action);
       }
     }
-    if (m.contains("bindings")) {
-      if (!m["bindings"].is_array()) Fail(where, "field \"bindings\" must be an array");
+    if (const Value* bindings = m.find("bindings")) {
+      if (!bindings->is_array()) Fail(where, "field \"bindings\" must be an array");
       int index = 0;
       int composite = -1;  // index of the composite that parts belong to
-      for (const Json& b : m["bindings"]) {
+      for (const Value& b : bindings->elements()) {
         ++index;
         ParseBinding(mapRef, b, where + " binding " + std::to_string(index), composite);
       }
     }
   }
 
-  InputAction& ParseAction(InputActionMap& map, const Json& a, const std::string& mapWhere) {
+  InputAction& ParseAction(InputActionMap& map, const Value& a, const std::string& mapWhere) {
     if (!a.is_object()) Fail(mapWhere, "each action must be an object");
     const std::string name = String(a, "name", mapWhere + " action", true);
     const std::string where = mapWhere + " action '" + name + "'";
@@ -148,7 +180,7 @@ class AssetParser {
                                                        Bool(a, "initialStateCheck", where)));
   }
 
-  void ParseBinding(InputActionMap& map, const Json& b, const std::string& where, int& composite) {
+  void ParseBinding(InputActionMap& map, const Value& b, const std::string& where, int& composite) {
     if (!b.is_object()) Fail(where, "must be an object");
     InputBinding binding;
     binding.name = String(b, "name", where);

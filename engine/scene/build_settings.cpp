@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/layers.h"
-#include "content_document.h"
+#include "engine/scene/content_document.h"
 #include "content_json.h"
 
 namespace engine {

@@ -1,10 +1,11 @@
-#include "content_document.h"
+#include "engine/scene/content_document.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/file_read.h"
 
@@ -124,8 +125,13 @@ class Parser {
     static const char* digits = "0123456789ABCDEF";
     return std::string("byte 0x") + digits[c >> 4] + digits[c & 15];
   }
-  // Content files are indented: most of a file's bytes are this.
+  // Content files are indented: most of a file's bytes are this. Most calls meet no space at
+  // all (before a ',' or a closing bracket), which is checked before the loop.
   void SkipSpace() {
+    if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
+    SkipSpaceRun();
+  }
+  void SkipSpaceRun() {
     const char* const text = text_.data();
     const size_t size = text_.size();
     size_t at = pos_;

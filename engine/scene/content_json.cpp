@@ -1,7 +1,9 @@
 #include "content_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace engine::content {
 
@@ -127,20 +129,103 @@ bool ReadPlainField(const FieldType& type, void* member, const Value& v) {
   return false;
 }
 
+// ".key: message", or ".key.inner: ..." / ".key[2]: ..." when the fault already names a path.
+std::string FieldFault(std::string_view key, const std::string& fault) {
+  return "." + std::string(key) + ((fault.starts_with(".") || fault.starts_with("[")) ? fault : ": " + fault);
+}
+
+Status ReadValue(const FieldType& type, void* member, const Value& v, ContentReadContext& context);
+
+// A record's fields from an object, as the record's own reader takes them: in the order of
+// their keys, the first fault ending the read.
+Status ReadRecord(const TypeInfo& type, void* owner, const Value& v, ContentReadContext& context) {
+  if (!v.is_object()) return Status::Fail("expected " + type.name + " (an object), got " + KindName(v));
+  const std::span<const Member> members = v.members();
+  constexpr size_t kFew = 16;
+  const Member* fewSorted[kFew];
+  std::vector<const Member*> manySorted;
+  const Member** sorted = fewSorted;
+  if (members.size() > kFew) {
+    manySorted.resize(members.size());
+    sorted = manySorted.data();
+  }
+  for (size_t i = 0; i < members.size(); ++i) sorted[i] = &members[i];
+  std::sort(sorted, sorted + members.size(), [](const Member* a, const Member* b) { return a->key < b->key; });
+  for (size_t i = 0; i < members.size(); ++i) {
+    const Member& m = *sorted[i];
+    const FieldInfo* field = type.FindField(m.key);
+    if (field == nullptr) return Status::Fail("." + std::string(m.key) + ": unknown field of " + type.name);
+    if (Status read = ReadValue(*field->type, field->address(owner), m.value, context); !read) {
+      return Status::Fail(FieldFault(m.key, read.message()));
+    }
+  }
+  return Status::Ok();
+}
+
+struct ListState {
+  const FieldType& element;
+  const Value& list;
+  ContentReadContext& context;
+};
+
+// Reads `v` into the member as the type's own reader would, with the same result or fault:
+// plain values, records, lists and enumeration names straight from the document, any other
+// value through a JSON copy and the type's reader.
+Status ReadValue(const FieldType& type, void* member, const Value& v, ContentReadContext& context) {
+  if (ReadPlainField(type, member, v)) return Status::Ok();
+  if (type.record != nullptr) return ReadRecord(type.record(), member, v, context);
+  if (type.readList != nullptr && v.is_array()) {
+    ListState state{type.element(), v, context};
+    return type.readList(
+        member, v.size(),
+        [](void* element, size_t index, void* s) {
+          auto& list = *static_cast<ListState*>(s);
+          return ReadValue(list.element, element, list.list[index], list.context);
+        },
+        &state);
+  }
+  if (type.refTarget != nullptr) {
+    if (v.is_null()) {
+      static_cast<RefBase*>(member)->SetObject(nullptr);
+      return Status::Ok();
+    }
+    if (v.size() == 1 && v.members()[0].value.is_string() &&
+        (v.members()[0].key == "id" || v.members()[0].key == "path")) {
+      const Member& named = v.members()[0];
+      Result<Object*> found = context.ResolveNamed(named.key, std::string(named.value.string()), type.refTarget());
+      if (!found) return found.status();
+      static_cast<RefBase*>(member)->SetObject(found.value());
+      return Status::Ok();
+    }
+  }
+  if (type.setEnum != nullptr) {
+    if (v.kind() == Value::Kind::Integer) {
+      type.setEnum(member, v.integer());
+      return Status::Ok();
+    }
+    if (v.is_string()) {
+      if (const EnumInfo* info = type.enumInfo(); info != nullptr) {
+        if (const EnumMember* named = info->FindName(v.string())) {
+          type.setEnum(member, named->value);
+          return Status::Ok();
+        }
+      }
+    }
+  }
+  return type.read(member, ToJson(v), context);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields, ReadContext& context) {
+std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields,
+                                      ContentReadContext& context) {
   if (!fields.is_object()) return "expected " + type.name + " (an object), got " + KindName(fields);
   void* address = static_cast<void*>(&owner);
   for (const Member& m : fields.members()) {
     const FieldInfo* field = type.FindField(m.key);
     if (field == nullptr) return "." + std::string(m.key) + ": unknown field of " + type.name;
-    void* member = field->address(address);
-    if (ReadPlainField(*field->type, member, m.value)) continue;
-    if (Status read = field->type->read(member, ToJson(m.value), context); !read) {
-      const std::string key(m.key);
-      const std::string& e = read.message();
-      return "." + key + ((e.starts_with(".") || e.starts_with("[")) ? e : ": " + e);
+    if (Status read = ReadValue(*field->type, field->address(address), m.value, context); !read) {
+      return FieldFault(m.key, read.message());
     }
   }
   return std::nullopt;

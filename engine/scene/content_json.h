@@ -2,12 +2,13 @@
 // Checks every content reader shares: keys, the file's kind, content paths, type names, and
 // reading a component's or asset's fields through the type registry.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "content_document.h"
+#include "engine/scene/content_document.h"
 #include "engine/core/type_registry.h"
 
 namespace engine::content {
@@ -30,9 +31,19 @@ std::optional<std::string> OptionalString(const Value& object, std::string_view 
 // 'Rocket'", or the qualified names to choose from when several types share the simple name).
 const TypeInfo* FindType(const std::string& name, std::string_view what, std::string& fault);
 
+// Resolves the references of a content file, also straight from its document: a reference
+// authored as {"id": "..."} or {"path": "..."} resolves as ResolveReference would resolve its
+// JSON form, and null as no object.
+class ContentReadContext : public ReadContext {
+ public:
+  // `key` is "id" or "path".
+  virtual Result<Object*> ResolveNamed(std::string_view key, std::string_view name, const RefTarget& wanted) = 0;
+};
+
 // Reads `fields` (an object of field values) into `owner` through the type's registered fields,
 // in file order. The fault starts with the field's path: ".speed: expected float, got string".
-std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields, ReadContext& context);
+std::optional<std::string> ReadFields(const TypeInfo& type, Object& owner, const Value& fields,
+                                      ContentReadContext& context);
 // `count` numbers that a float member takes as they are (finite, within the float range), when
 // `v` is an array of exactly that many; false for any other value (the type's own reader words
 // the fault).

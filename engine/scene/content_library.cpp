@@ -1,7 +1,7 @@
 #include "engine/scene/content_library.h"
 
 #include "engine/core/world.h"
-#include "content_document.h"
+#include "engine/scene/content_document.h"
 #include "content_json.h"
 #include "object_builder.h"
 #include "reference_target.h"
@@ -30,7 +30,7 @@ bool OpenContentFile(bool hasRoot, const std::filesystem::path& file, std::strin
 }
 
 // Reads the references of a data asset: other assets and templates by path; it has no ids.
-class AssetReadContext final : public ReadContext {
+class AssetReadContext final : public content::ContentReadContext {
  public:
   explicit AssetReadContext(ContentLibrary& library) : library_(library) {}
   Result<Object*> ResolveReference(const Json& value, const RefTarget& wanted) override {
@@ -38,14 +38,18 @@ class AssetReadContext final : public ReadContext {
     if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
       return library_.Load(value["path"].get<std::string>(), wanted);
     }
-    if (value.is_object() && value.contains("id")) {
-      return Result<Object*>::Fail("a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids");
-    }
+    if (value.is_object() && value.contains("id")) return NoIds();
     return Result<Object*>::Fail("expected a reference ({\"path\": \"...\"} or null), got " +
                                  (value.is_object() ? value.dump() : detail::JsonKindName(value)));
   }
+  Result<Object*> ResolveNamed(std::string_view key, std::string_view name, const RefTarget& wanted) override {
+    return key == "path" ? library_.Load(name, wanted) : NoIds();
+  }
 
  private:
+  static Result<Object*> NoIds() {
+    return Result<Object*>::Fail("a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids");
+  }
   ContentLibrary& library_;
 };
 

@@ -438,14 +438,19 @@ Result<Object*> ObjectBuilder::ResolveReference(const Json& value, const RefTarg
     return R::Fail("expected a reference ({\"id\": \"...\"}, {\"path\": \"...\"} or null), got " +
                    (value.is_object() ? value.dump() : detail::JsonKindName(value)));
   }
-  if (byPath) return library_.Load(value["path"].get<std::string>(), wanted);
-  const std::string id = value["id"].get<std::string>();
-  const auto it = ids_.find(id);
-  if (it == ids_.end()) return R::Fail("no object or component has the id \"" + id + "\" in this file");
+  return byPath ? ResolveNamed("path", value["path"].get_ref<const std::string&>(), wanted)
+                : ResolveNamed("id", value["id"].get_ref<const std::string&>(), wanted);
+}
+
+Result<Object*> ObjectBuilder::ResolveNamed(std::string_view key, std::string_view name, const RefTarget& wanted) {
+  using R = Result<Object*>;
+  if (key == "path") return library_.Load(name, wanted);
+  const auto it = ids_.find(name);
+  if (it == ids_.end()) return R::Fail("no object or component has the id \"" + std::string(name) + "\" in this file");
   const Entry& target = entries_[it->second.entry];
   if (it->second.component < 0) return SelectTarget(*target.object, wanted, "object " + Describe(target));
   Component* c = target.components[static_cast<size_t>(it->second.component)];
-  return SelectTarget(*c, wanted, "component \"" + id + "\"");
+  return SelectTarget(*c, wanted, "component \"" + std::string(name) + "\"");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
-#include "content_document.h"
+#include "engine/scene/content_document.h"
+#include "content_json.h"
 #include "engine/scene/content_error.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class ContentLibrary;
 
 namespace engine::content {
 
-class ObjectBuilder final : public ReadContext {
+class ObjectBuilder final : public ContentReadContext {
  public:
   enum class Target { Scene, Template };
 
@@ -53,6 +54,7 @@ class ObjectBuilder final : public ReadContext {
   void DestroyCreated();
 
   Result<Object*> ResolveReference(const Json& value, const RefTarget& wanted) override;
+  Result<Object*> ResolveNamed(std::string_view key, std::string_view name, const RefTarget& wanted) override;
 
  private:
   struct Entry {
@@ -89,7 +91,12 @@ class ObjectBuilder final : public ReadContext {
   Target target_;
   Scene* scene_;
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, IdTarget> ids_;  // looked up only, never walked
+  // Looked up only, never walked; by views of the document's text.
+  struct IdHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
+  std::unordered_map<std::string, IdTarget, IdHash, std::equal_to<>> ids_;
   std::vector<Ref<GameObject>> created_;
   Ref<GameObject> root_;
 };

@@ -1,5 +1,7 @@
 #include "reference_target.h"
 
+#include <typeinfo>
+
 #include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 
@@ -20,7 +22,8 @@ Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const s
   const auto isA = [&](const Object& o) {
     return wanted.type == nullptr || (o.typeInfo() != nullptr && o.typeInfo()->IsA(*wanted.type));
   };
-  if (auto* go = dynamic_cast<GameObject*>(&candidate)) {
+  // GameObject is final: the candidate is one exactly when that is its type.
+  if (auto* go = typeid(candidate) == typeid(GameObject) ? static_cast<GameObject*>(&candidate) : nullptr) {
     switch (wanted.kind) {
       case RefTarget::Kind::GameObject:
       case RefTarget::Kind::AnyObject: return static_cast<Object*>(go);
@@ -32,7 +35,13 @@ Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const s
       case RefTarget::Kind::Asset: return R::Fail(described + " is a scene object, not " + DescribeWanted(wanted));
     }
   }
-  if (auto* c = dynamic_cast<Component*>(&candidate)) {
+  // A registered type says whether it is a component (its kind follows its C++ bases); only an
+  // unregistered object is cast.
+  const TypeInfo* info = candidate.typeInfo();
+  Component* c = info == nullptr ? dynamic_cast<Component*>(&candidate)
+                 : info->kind == TypeInfo::Kind::Component ? static_cast<Component*>(&candidate)
+                                                           : nullptr;
+  if (c != nullptr) {
     switch (wanted.kind) {
       case RefTarget::Kind::AnyObject: return static_cast<Object*>(c);
       case RefTarget::Kind::Component:

@@ -9,7 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/build_settings.h"
 #include "engine/scene/content_error.h"
-#include "content_document.h"
+#include "engine/scene/content_document.h"
 #include "object_builder.h"
 
 namespace engine {

@@ -115,3 +115,31 @@ TEST(InputAssetParse, ContentCheckReadsTheFileAsTheGameDoes) {
             "cannot be read: it does not exist");
   std::filesystem::remove_all(folder);
 }
+
+// Text that is valid JSON but that the content reader refuses reads as the JSON library reads
+// it: a key given twice keeps its last value, a byte order mark is skipped, and an integer
+// version beyond the int64 range is cut to an int as the library cuts it.
+TEST(InputAssetParse, JsonTheContentReaderRefusesReadsAsTheJsonLibraryReadsIt) {
+  const std::string body = R"("maps":[{"name":"M","actions":[{"name":"A","type":"Button"}],"bindings":[]}])";
+  const struct {
+    std::string json;
+    const char* name;
+    int version;
+  } cases[] = {
+      {R"({"name":"first","version":2,"name":"last",)" + body + "}", "last", 2},
+      {"\xEF\xBB\xBF{\"name\":\"bom\",\"version\":3," + body + "}", "bom", 3},
+      {R"({"name":"big","version":9223372036854775808,)" + body + "}", "big", 0},
+      {R"({"name":"wide","version":-4294967295,)" + body + "}", "wide", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const auto parsed = InputActionAsset::FromJson(c.json, "test.json");
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed.value()->name(), c.name);
+    EXPECT_EQ(parsed.value()->version(), c.version);
+    EXPECT_EQ(parsed.value()->actions().size(), 1u);
+  }
+  const auto twice = InputActionAsset::FromJson(R"({"maps":[],"maps":"x"})", "test.json");
+  ASSERT_FALSE(twice.ok());
+  EXPECT_EQ(twice.message(), "test.json: field \"maps\" must be an array");
+}

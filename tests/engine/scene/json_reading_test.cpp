@@ -34,6 +34,33 @@ class PlainFieldsAsset : public engine::DataAsset {
   }
 };
 
+enum class Loose { A, B };  // no names registered
+
+// Fields the content reader reads by their shape: records, lists, enumerations, references.
+class ShapedFieldsAsset : public engine::DataAsset {
+ public:
+  Mode mode = Mode::Fast;
+  Loose loose = Loose::B;
+  std::int8_t small = -7;
+  Limits limits{-7, "before"};
+  std::vector<Limits> limitList{{-7, "before"}};
+  std::vector<Mode> modes{Mode::Fast};
+  std::vector<std::vector<int>> grid{{-7}};
+  engine::Ref<PresetAsset> preset;
+  std::vector<engine::Ref<PresetAsset>> presets;
+  static void Reflect(engine::TypeBuilder<ShapedFieldsAsset>& t) {
+    t.Field("mode", &ShapedFieldsAsset::mode);
+    t.Field("loose", &ShapedFieldsAsset::loose);
+    t.Field("small", &ShapedFieldsAsset::small);
+    t.Field("limits", &ShapedFieldsAsset::limits);
+    t.Field("limitList", &ShapedFieldsAsset::limitList);
+    t.Field("modes", &ShapedFieldsAsset::modes);
+    t.Field("grid", &ShapedFieldsAsset::grid);
+    t.Field("preset", &ShapedFieldsAsset::preset);
+    t.Field("presets", &ShapedFieldsAsset::presets);
+  }
+};
+
 namespace {
 
 class JsonReadingTest : public SceneTest {
@@ -47,7 +74,25 @@ class JsonReadingTest : public SceneTest {
     if (!asset) error = library.lastFault();
     return dynamic_cast<TextAsset*>(asset.value_or(nullptr));
   }
+  // Writes an asset of `type` whose one field `field` holds `value` and loads it: the asset, or
+  // null with `error` set.
+  engine::DataAsset* LoadField(const char* type, const char* field, const char* value, engine::ContentError& error) {
+    const std::string name = "field" + std::to_string(files_++);
+    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary)
+        << R"({"kind": "asset", "type": ")" << type << R"(", "fields": {")" << field << "\": " << value << "}}";
+    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
+    if (!loaded) error = scenes().content().lastFault();
+    return loaded.value_or(nullptr);
+  }
+  // The field type's own reader on the same JSON, into `owner`.
+  static engine::Status OwnRead(engine::Object& owner, const char* field, const char* value) {
+    const engine::FieldInfo* info = owner.typeInfo() != nullptr ? owner.typeInfo()->FindField(field) : nullptr;
+    if (info == nullptr) return engine::Status::Fail("no field");
+    engine::NoReferencesContext context;
+    return info->type->read(info->address(&owner), nlohmann::json::parse(value), context);
+  }
   testing_support::TempFolder folder_;
+  int files_ = 0;
 };
 
 TEST_F(JsonReadingTest, ReadsEscapesUnicodeAndEveryNumberKind) {
@@ -117,24 +162,13 @@ TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
       {"c", "[0.5, 0.25, 1]"}, {"c", "[0.5, 0.25, 1, 0.5]"}, {"c", "\"#FF8000\""}, {"c", "\"#FF800080\""},
       {"c", "[1, 2]"}, {"c", "[1, 2, 3, 4, 5]"}, {"c", "[1, true, 3]"}, {"c", "\"red\""},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.value);
     engine::ContentError error;
-    const std::string text = std::string(R"({"kind": "asset", "type": "PlainFieldsAsset", "fields": {")") + c.field +
-                             "\": " + c.value + "}}";
-    const std::string name = "plain" + std::to_string(n++);
-    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary) << text;
-    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
-    if (!loaded) error = scenes().content().lastFault();
-    auto* read = dynamic_cast<PlainFieldsAsset*>(loaded.value_or(nullptr));
-
+    auto* read = dynamic_cast<PlainFieldsAsset*>(LoadField("PlainFieldsAsset", c.field, c.value, error));
     PlainFieldsAsset expected;
-    const engine::FieldInfo* field = type.FindField(c.field);
-    ASSERT_NE(field, nullptr);
-    engine::NoReferencesContext context;
-    const engine::Status own =
-        field->type->read(field->address(static_cast<engine::Object*>(&expected)), nlohmann::json::parse(c.value), context);
+    expected.SetTypeInfoInternal(&type);
+    const engine::Status own = OwnRead(expected, c.field, c.value);
     if (!own) {
       EXPECT_EQ(read, nullptr);
       EXPECT_EQ(error.field, c.field);
@@ -150,6 +184,96 @@ TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
     EXPECT_EQ(read->v3, expected.v3);
     EXPECT_EQ(read->v4, expected.v4);
     EXPECT_EQ(read->c, expected.c);
+  }
+}
+
+// Records, lists and enumeration names read straight from the document exactly as the field
+// types' own readers read the same JSON: the same value (as the type writes it), or the same
+// fault, the first in key order for a record as its reader meets them.
+TEST_F(JsonReadingTest, ShapedFieldsReadAsTheirTypesReadThem) {
+  engine::RegisterTypes<ShapedFieldsAsset>();
+  const engine::TypeInfo& type = engine::TypeOf<ShapedFieldsAsset>();
+  const struct {
+    const char* field;
+    const char* value;
+  } cases[] = {
+      {"mode", "\"Slow\""}, {"mode", "1"}, {"mode", "\"Medium\""}, {"mode", "1.0"}, {"mode", "null"},
+      {"mode", "18446744073709551615"}, {"loose", "0"}, {"loose", "\"A\""}, {"small", "-128"}, {"small", "128"},
+      {"limits", "{\"limit\": 3, \"name\": \"x\"}"}, {"limits", "{}"}, {"limits", "[]"},
+      {"limits", "{\"name\": 5, \"limit\": \"y\"}"}, {"limits", "{\"zeta\": 1, \"limit\": \"y\"}"},
+      {"limits", "{\"name\": \"x\", \"limit\": 3.5}"}, {"limitList", "[]"},
+      {"limitList", "[{\"limit\": 1}, {\"name\": \"b\"}]"}, {"limitList", "[{\"limit\": 1}, {\"limit\": true}]"},
+      {"limitList", "[{\"limit\": 1}, 7]"}, {"limitList", "{\"limit\": 1}"}, {"modes", "[\"Slow\", 1, \"Fast\"]"},
+      {"modes", "[\"Slow\", \"Slowest\"]"}, {"grid", "[[1, 2], [], [3]]"}, {"grid", "[[1], [2, \"x\"]]"},
+      {"grid", "[1]"}, {"grid", "null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + ": " + c.value);
+    engine::ContentError error;
+    auto* read = dynamic_cast<ShapedFieldsAsset*>(LoadField("ShapedFieldsAsset", c.field, c.value, error));
+    ShapedFieldsAsset expected;
+    expected.SetTypeInfoInternal(&type);
+    const engine::Status own = OwnRead(expected, c.field, c.value);
+    if (!own) {
+      // The fault as the content reader words it: ".limits.limit: expected int, got string".
+      const std::string& e = own.message();
+      const std::string want = "." + std::string(c.field) + (e.starts_with(".") || e.starts_with("[") ? e : ": " + e);
+      EXPECT_EQ(read, nullptr);
+      EXPECT_EQ("." + error.field + ": " + error.message, want);
+      continue;
+    }
+    ASSERT_NE(read, nullptr) << error.ToString();
+    for (const engine::FieldInfo& f : type.fields) {
+      nlohmann::json got;
+      nlohmann::json want;
+      f.type->write(f.address(static_cast<engine::Object*>(read)), nullptr, got);
+      f.type->write(f.address(static_cast<engine::Object*>(&expected)), nullptr, want);
+      EXPECT_EQ(got, want) << f.name;
+    }
+  }
+}
+
+// References read straight from the document resolve as their JSON form does.
+TEST_F(JsonReadingTest, ReferencesResolveAsTheirJsonFormDoes) {
+  engine::RegisterTypes<ShapedFieldsAsset>();
+  std::ofstream(folder_.path() / "preset.asset.json", std::ios::binary)
+      << R"({"kind": "asset", "type": "PresetAsset", "fields": {"topSpeed": 4}})";
+  const struct {
+    const char* fields;
+    const char* error;  // empty: read
+  } cases[] = {
+      {R"("preset": {"path": "preset.asset.json"}, "presets": [null, {"path": "preset.asset.json"}])", ""},
+      {R"("preset": null)", ""},
+      {R"("preset": {"id": "x"})", "a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids"},
+      {R"("presets": [{"path": 3}])", "expected a reference ({\"path\": \"...\"} or null), got {\"path\":3}"},
+      {R"("preset": {"path": "preset.asset.json", "id": "x"})",
+       "a data asset refers to other files by path only ({\"path\": \"...\"}); it has no ids"},
+      {R"("preset": "preset.asset.json")", "expected a reference ({\"path\": \"...\"} or null), got string"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::string name = "refs" + std::to_string(n++);
+    std::ofstream(folder_.path() / (name + ".asset.json"), std::ios::binary)
+        << R"({"kind": "asset", "type": "ShapedFieldsAsset", "fields": {)" << c.fields << "}}";
+    const engine::Result<engine::DataAsset*> loaded = scenes().content().LoadAsset(name);
+    if (*c.error != '\0') {
+      ASSERT_FALSE(loaded);
+      EXPECT_EQ(scenes().content().lastFault().message, c.error);
+      continue;
+    }
+    ASSERT_TRUE(loaded) << scenes().content().lastFault().ToString();
+    auto* read = dynamic_cast<ShapedFieldsAsset*>(loaded.value());
+    ASSERT_NE(read, nullptr);
+    if (n == 1) {
+      ASSERT_NE(read->preset.get(), nullptr);
+      EXPECT_EQ(read->preset->topSpeed, 4.0f);
+      ASSERT_EQ(read->presets.size(), 2u);
+      EXPECT_EQ(read->presets[0].get(), nullptr);
+      EXPECT_EQ(read->presets[1].get(), read->preset.get());
+    } else {
+      EXPECT_EQ(read->preset.get(), nullptr);
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +20,17 @@ class Scene;
 class World;
 
 namespace detail {
+// dynamic_cast<T*> of a component. Nothing derives from a final T, so the component is one
+// exactly when its most-derived type is T: one type comparison instead of a walk of its bases.
+template <class T>
+T* CastComponent(Component* c) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
 // Grows with every change of an object's own active flag and every new parent, anywhere in the
 // process: a cached activeInHierarchy taken at an older value may be stale.
 inline std::uint64_t activationEpoch = 1;
@@ -69,7 +82,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::CastComponent<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -77,7 +90,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
     }
     return out;
   }

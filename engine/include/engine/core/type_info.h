@@ -65,6 +65,22 @@ struct FieldType {
   std::function<void(void* value, const RefVisitor& visit)> visitRefs;  // empty when the type holds none
   // A Ref<T> itself (not a list or record holding some): the member is a RefBase.
   bool isReference = false;
+
+  // The shape of the value, for readers that walk a document of their own (content files) and
+  // descend into a value without a JSON copy of it; each is null where the type has not that
+  // shape (or brings its own traits), and `read` then reads every value.
+  // A record: its registered fields.
+  const TypeInfo& (*record)() = nullptr;
+  // A list: its elements' type, and a reader that replaces the list with `count` elements, each
+  // filled by `fill`, or leaves it as it was when one fails (the fault names it: "[2]: ...").
+  using FillElement = Status (*)(void* element, size_t index, void* state);
+  const FieldType& (*element)() = nullptr;
+  Status (*readList)(void* list, size_t count, FillElement fill, void* state) = nullptr;
+  // A reference: what it accepts (the member is a RefBase).
+  RefTarget (*refTarget)() = nullptr;
+  // An enumeration: its registered names (null when it has none) and a writer of its value.
+  const EnumInfo* (*enumInfo)() = nullptr;
+  void (*setEnum)(void* value, std::int64_t raw) = nullptr;
 };
 
 // How authoring treats a field, beside its type.
@@ -126,7 +142,8 @@ class TypeRegistry {
 
  private:
   TypeInfo& Add(std::type_index type);
-  std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+  // Hashed by the mangled name (an ordered map compares names with strcmp at every level).
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
   std::vector<TypeInfo*> ordered_;
   // Hashed: content names a type for every component it builds, among about a thousand types.
   struct NameHash {
@@ -134,7 +151,12 @@ class TypeRegistry {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byQualifiedName_;
-  std::unordered_map<std::string, std::vector<TypeInfo*>, NameHash, std::equal_to<>> bySimpleName_;
+  // A simple name finds its type only while one type has it.
+  struct SimpleName {
+    TypeInfo* only = nullptr;
+    bool several = false;
+  };
+  std::unordered_map<std::string, SimpleName, NameHash, std::equal_to<>> bySimpleName_;
 
   template <class T>
   friend class TypeBuilder;
@@ -161,6 +183,8 @@ template <class T>
 concept Record = Reflected<T> && !std::is_base_of_v<Object, T>;
 
 std::string SimpleTypeName(const std::type_info& type);
+// The simple name within a qualified one: "ns::Foo<ns::Bar>" -> "Foo<ns::Bar>".
+std::string SimpleTypeName(std::string_view qualifiedName);
 std::string QualifiedTypeName(const std::type_info& type);
 
 // Copies and walks the registered fields of one owner (record or object): cloning and the
@@ -235,8 +259,9 @@ const TypeInfo& TypeRegistry::Ensure() {
   if (const TypeInfo* found = Find(key)) return *(known = found);
   TypeInfo& info = Add(key);
   known = &info;
-  info.name = detail::SimpleTypeName(typeid(T));
+  // Demangled once: the simple name is cut from the qualified one.
   info.qualifiedName = detail::QualifiedTypeName(typeid(T));
+  info.name = detail::SimpleTypeName(std::string_view(info.qualifiedName));
   if constexpr (std::is_base_of_v<Component, T>) {
     info.kind = TypeInfo::Kind::Component;
     info.hooks = HookMaskOf<T>();

@@ -92,6 +92,21 @@ void WriteFields(const TypeInfo& type, void* owner, const ReadContext* ctx, Json
 
 namespace detail {
 template <class T>
+const FieldType& MakeFieldType();
+}  // namespace detail
+
+template <class T>
+const FieldType& FieldTypeOf();
+
+namespace detail {
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {
+  using Element = T;
+};
+
+template <class T>
 const FieldType& MakeFieldType() {
   using Traits = FieldTraits<T>;
   static FieldType type = [] {
@@ -103,6 +118,32 @@ const FieldType& MakeFieldType() {
       t.visitRefs = [](void* v, const RefVisitor& visit) { Traits::VisitRefs(*static_cast<T*>(v), visit); };
     }
     t.isReference = std::is_base_of_v<RefBase, T>;
+    // The shapes below only where the generic traits read the value (a type with traits of its
+    // own reads it its own way).
+    if constexpr (requires { Traits::kGenericRecord; } && Record<T>) {
+      t.record = &TypeOf<T>;
+    }
+    if constexpr (requires { Traits::kGenericList; } && IsList<T>::value) {
+      using Element = typename IsList<T>::Element;
+      if constexpr (!std::is_same_v<Element, bool>) {  // std::vector<bool> has no element addresses
+        t.element = &FieldTypeOf<Element>;
+        t.readList = [](void* v, size_t count, FieldType::FillElement fill, void* state) -> Status {
+          T out(count);
+          for (size_t i = 0; i < out.size(); ++i) {
+            if (Status read = fill(&out[i], i, state); !read) return detail::ElementFault(i, read);
+          }
+          *static_cast<T*>(v) = std::move(out);
+          return Status::Ok();
+        };
+      }
+    }
+    if constexpr (requires { Traits::kGenericRef; } && std::is_base_of_v<RefBase, T>) {
+      t.refTarget = &Traits::Target;
+    }
+    if constexpr (requires { Traits::kGenericEnum; } && std::is_enum_v<T>) {
+      t.enumInfo = &GetEnumInfo<T>;
+      t.setEnum = [](void* v, std::int64_t raw) { *static_cast<T*>(v) = static_cast<T>(raw); };
+    }
     return t;
   }();
   // Named outside the static's initialiser: naming Ref<U> registers U, and U's own fields may
@@ -233,6 +274,7 @@ struct FieldTraits<LayerMask> : ValueFieldTraits<LayerMask> {
 // Enumerations are authored by member name (a registered enumeration) or by number.
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : ValueFieldTraits<E> {
+  static constexpr bool kGenericEnum = true;
   static std::string Name() {
     const EnumInfo* info = GetEnumInfo<E>();
     return info != nullptr ? info->typeName : detail::kUnregisteredEnumName;
@@ -251,6 +293,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : ValueFieldTraits<E>
 
 template <class T>
 struct FieldTraits<Ref<T>> {
+  static constexpr bool kGenericRef = true;
   static constexpr bool kHasRefs = true;
   static RefTarget Target() { return RefTargetOf<T>(); }
   static std::string Name() {
@@ -281,6 +324,7 @@ struct FieldTraits<Ref<T>> {
 
 template <class T, class A>
 struct FieldTraits<std::vector<T, A>> {
+  static constexpr bool kGenericList = true;
   using Element = FieldTraits<T>;
   static constexpr bool kHasRefs = Element::kHasRefs;
   static std::string Name() { return "List<" + Element::Name() + ">"; }
@@ -314,6 +358,7 @@ struct FieldTraits<std::vector<T, A>> {
 // A record (a plain struct with Reflect) is authored and saved as an object of its named members.
 template <class T>
 struct FieldTraits<T, std::enable_if_t<detail::Record<T>>> {
+  static constexpr bool kGenericRecord = true;
   static constexpr bool kHasRefs = true;  // conservatively walked; records are small
   static std::string Name() { return TypeOf<T>().name; }
   static Status Read(T& v, const Json& j, ReadContext& ctx) { return detail::ReadFields(TypeOf<T>(), &v, j, ctx); }

@@ -1,15 +1,15 @@
 #pragma once
 // A parsed content file: a compact, read-only JSON document. Values live in blocks owned by the
 // document and strings in one buffer, so a scene of thousands of objects is built and freed in a
-// few large allocations. Field values reach the type registry as engine::Json (ToJson), one
-// field at a time.
+// few large allocations. Field values the content reader does not read straight from it reach
+// the type registry as engine::Json (ToJson), one field at a time. The input asset is read with
+// it too.
 //
 // Stricter than a plain JSON reader: a key that an object already holds is an error (not a
 // silent overwrite), and strings must be UTF-8.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +40,8 @@ class Value {
   bool boolean() const { return b_; }
   // Integers above the int64 range read as the largest int64.
   std::int64_t integer() const;
+  // The integer's 64 bits as unsigned (a negative one wraps), as the JSON library converts it.
+  std::uint64_t unsignedInteger() const { return kind_ == Kind::Unsigned ? u_ : static_cast<std::uint64_t>(i_); }
   // The number as the JSON reader gives it to a double: an integer converted, a float as it is.
   double number() const {
     switch (kind_) {
