@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/shared_library.h"
+
 namespace wheelchair {
 
 namespace {
@@ -23,14 +25,12 @@ LoadedModule LoadModule() {
     return out;
   }
   const std::filesystem::path file = program.parent_path() / kWindowModuleFile;
-  // The module stays loaded for the process: the window's libraries keep threads and
-  // callbacks of their own.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    out.error = "the window module '" + file.string() + "' cannot be loaded (" + (why != nullptr ? why : "unknown") + ")";
+  const engine::Result<void*> opened = engine::OpenSharedLibrary(file.c_str(), "the window module '" + file.string() + "'");
+  if (!opened) {
+    out.error = opened.message();
     return out;
   }
+  void* handle = opened.value();
   out.open = reinterpret_cast<OpenWindowFunction>(dlsym(handle, kWindowModuleEntry));
   if (out.open == nullptr) out.error = "the window module '" + file.string() + "' lacks " + kWindowModuleEntry;
   return out;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/fatal.h"
+#include "engine/core/shared_library.h"
 
 namespace engine::sdl {
 namespace {
@@ -18,13 +19,12 @@ struct Opened {
 
 Opened OpenOnce() {
   Opened out;
-  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    out.error = std::string("SDL2 cannot be loaded (") + (why != nullptr ? why : kSoname) + ")";
+  const Result<void*> opened = OpenSharedLibrary(kSoname, "SDL2");
+  if (!opened) {
+    out.error = opened.message();
     return out;
   }
-  // The handle stays open for the process: SDL's threads and callbacks may outlive any owner.
+  void* handle = opened.value();
 #define ENGINE_SDL_RESOLVE(name)                                                                \
   out.library.name = reinterpret_cast<decltype(&::SDL_##name)>(dlsym(handle, "SDL_" #name));    \
   if (out.library.name == nullptr && out.error.empty()) out.error = std::string(kSoname) + " lacks SDL_" #name;

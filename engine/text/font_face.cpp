@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "engine/core/shared_library.h"
+
 namespace engine::text {
 
 namespace {
@@ -31,13 +33,12 @@ struct FreeType {
 
 FreeType OpenFreeType() {
   FreeType out;
-  // The handle stays open for the process, as the library does.
-  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    out.error = std::string("FreeType cannot be loaded (") + (why != nullptr ? why : kSoname) + ")";
+  const Result<void*> opened = OpenSharedLibrary(kSoname, "FreeType");
+  if (!opened) {
+    out.error = opened.message();
     return out;
   }
+  void* handle = opened.value();
 #define ENGINE_FREETYPE_RESOLVE(name)                                                      \
   out.name = reinterpret_cast<decltype(&::FT_##name)>(dlsym(handle, "FT_" #name));        \
   if (out.name == nullptr && out.error.empty()) out.error = std::string(kSoname) + " lacks FT_" #name;
