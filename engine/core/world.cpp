@@ -143,6 +143,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       GameObject& go = world.CreateUnderConstruction(isRoot ? src.name() + "(Clone)" : src.name(), scene);
       go.tag_ = src.tag_;
       go.layer_ = src.layer_;
+      ++detail::layerEpoch;
       go.SetActiveSelf(src.activeSelf_);
       go.transform_->localPosition_ = src.transform_->localPosition_;
       go.transform_->localRotation_ = src.transform_->localRotation_;

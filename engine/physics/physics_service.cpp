@@ -73,6 +73,7 @@ Pose PartLocal(const Collider& c, const Pose& relative, Vector3 scale) {
 // unchanged transform costs a comparison, not a pose.
 struct PhysicsService::BodySlot {
   Rigidbody* rb = nullptr;
+  const Transform* transform = nullptr;  // the body's object's, kept so a sync reads it directly
   SimBody* sim = nullptr;
   Pose written;  // the transform's pose when physics last wrote or read it
   std::uint64_t writtenStamp = 0;  // the transform's pose stamp then
@@ -85,6 +86,7 @@ struct PhysicsService::BodySlot {
 
 struct PhysicsService::ColliderSlot {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's object's, kept so a sync reads it directly
   bool placed = false;         // has been given its body (or its own static body)
   BodySlot* body = nullptr;    // attached body; null: static
   SimBody* ownStatic = nullptr;
@@ -146,6 +148,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
   if (FindBody(&rb) != nullptr) return;
   auto slot = std::make_unique<BodySlot>();
   slot->rb = &rb;
+  slot->transform = &rb.transform();
   slot->written = WorldPose(rb.transform());
   slot->writtenStamp = rb.transform().PoseStamp();
   slot->layer = rb.gameObject().layer();
@@ -213,6 +216,7 @@ void PhysicsService::AddCollider(Collider& c) {
   if (FindCollider(&c) != nullptr) return;
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &c;
+  slot->transform = &c.transform();
   colliderIndex_[&c] = slot.get();
   colliders_.push_back(std::move(slot));
   topologyDirty_ = true;
@@ -415,8 +419,11 @@ void PhysicsService::SyncFromTransforms() {
   ResolveTopology();
   // Nothing moved, turned, scaled or changed layer since the last look: nothing to read.
   if (syncedStamp_ == detail::lastChangeStamp) return;
+  // Every layer kept here was read after the last layer change, or its shape is rebuilt (which
+  // reads it again): layers are compared only when some object's layer changed since.
+  const bool layersMoved = syncedLayers_ != detail::layerEpoch;
   for (auto& b : bodies_) {
-    const Transform& t = b->rb->transform();
+    const Transform& t = *b->transform;
     if (const std::uint64_t stamp = t.PoseStamp(); stamp != b->writtenStamp) {
       b->writtenStamp = stamp;
       const Pose now = WorldPose(t);
@@ -426,6 +433,7 @@ void PhysicsService::SyncFromTransforms() {
         b->simPose = b->sim->pose();
       }
     }
+    if (!layersMoved) continue;
     const int layer = b->rb->gameObject().layer();
     if (layer != b->layer) {
       b->layer = layer;
@@ -433,10 +441,10 @@ void PhysicsService::SyncFromTransforms() {
     }
   }
   for (auto& c : colliders_) {
-    const Transform& t = c->collider->transform();
-    bool changed = c->collider->gameObject().layer() != c->layer;
+    const Transform& t = *c->transform;
+    bool changed = layersMoved && c->collider->gameObject().layer() != c->layer;
     if (c->body != nullptr) {
-      const Transform& root = c->body->rb->transform();
+      const Transform& root = *c->body->transform;
       const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
       if (pose != c->poseStamp || scale != c->scaleStamp) {
         const bool rescaled = !(t.lossyScale() == c->scale);
@@ -473,6 +481,7 @@ void PhysicsService::SyncFromTransforms() {
   ResolveTopology();
   MoveBodyParts();
   syncedStamp_ = detail::lastChangeStamp;
+  syncedLayers_ = detail::layerEpoch;
 }
 
 void PhysicsService::MoveBodyParts() {

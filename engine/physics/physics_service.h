@@ -103,6 +103,7 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   bool partsMoved_ = false;
   std::vector<SimBody::PartMove> partMoves_;  // kept between steps, so moving parts allocates nothing
   std::uint64_t syncedStamp_ = 0;  // the newest change stamp when transforms were last read
+  std::uint64_t syncedLayers_ = 0;  // detail::layerEpoch when every layer was last compared
   std::vector<PendingTrigger> triggerScratch_;  // the storage of the trigger reports being dispatched
 };
 
