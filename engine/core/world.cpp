@@ -503,6 +503,7 @@ void World::TearDownObject(GameObject& root) {
       NoteStructureChange(parent->gameObject());
       std::erase(parent->children_, root.transform_);
       root.transform_->parent_ = nullptr;
+      ++detail::parentEpoch;
       root.transform_->Changed(true);  // its world pose is its local one now
       ++detail::activationEpoch;
     }

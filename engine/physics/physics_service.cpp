@@ -185,6 +185,7 @@ void PhysicsService::RemoveBody(Rigidbody& rb) {
       c->placed = false;
     }
   }
+  colliderListsStale_ = true;
   for (auto& w : wheels_) {
     if (w->body != slot) continue;
     AttachWheel(*w, nullptr);
@@ -220,6 +221,7 @@ void PhysicsService::AddCollider(Collider& c) {
   colliderIndex_[&c] = slot.get();
   colliders_.push_back(std::move(slot));
   topologyDirty_ = true;
+  colliderListsStale_ = true;
 }
 
 void PhysicsService::RemoveCollider(Collider& c) {
@@ -229,6 +231,7 @@ void PhysicsService::RemoveCollider(Collider& c) {
   if (slot->ownStatic != nullptr) sim_.DestroyBody(*slot->ownStatic);
   colliderIndex_.erase(&c);
   std::erase_if(colliders_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
+  colliderListsStale_ = true;
 }
 
 void PhysicsService::ColliderChanged(Collider& c) {
@@ -370,6 +373,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
 void PhysicsService::ResolveTopology() {
   if (topologyDirty_) {
     topologyDirty_ = false;
+    colliderListsStale_ = true;
     for (auto& c : colliders_) {
       BodySlot* want = DesiredBody(*c->collider);
       if (c->placed && want == c->body) continue;
@@ -440,48 +444,74 @@ void PhysicsService::SyncFromTransforms() {
       b->sim->SetLayer(layer);
     }
   }
-  for (auto& c : colliders_) {
-    const Transform& t = *c->transform;
-    bool changed = layersMoved && c->collider->gameObject().layer() != c->layer;
-    if (c->body != nullptr) {
-      const Transform& root = *c->body->transform;
-      const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
-      if (pose != c->poseStamp || scale != c->scaleStamp) {
-        const bool rescaled = !(t.lossyScale() == c->scale);
-        c->poseStamp = pose;
-        c->scaleStamp = scale;
-        // Moved, turned or scaled under its body, nothing else: the body takes it in place.
-        if (const Pose now = PoseUnder(root, t); !changed && (rescaled || !(now == c->pose))) {
-          c->pose = now;
-          c->moved = true;
-          if (rescaled) {
-            c->scale = t.lossyScale();
-            c->resized = true;
-          }
-          c->body->partsMoved = true;
-          partsMoved_ = true;
-        }
-      }
-    } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c->poseStamp) {
-      changed = changed || !(t.lossyScale() == c->scale);
-      if (!changed && c->ownStatic != nullptr) {
-        const Pose now = WorldPose(t);
-        if (!(now == c->pose)) {
-          c->ownStatic->Teleport(now);
-          c->pose = now;
-        }
-      }
-      c->poseStamp = stamp;
-    }
-    if (changed) {
-      c->shapeDirty = true;
-      shapesDirty_ = true;
-    }
+  // The fixed colliders are read only when something they hang from changed since the last
+  // read (or their layers may have).
+  bool allColliders = layersMoved || detail::lastWatchedChange > syncedStamp_;
+  if (colliderListsStale_ || watchedParents_ != detail::parentEpoch) {
+    RefreshColliderLists();
+    allColliders = true;  // changes from before the watch were not recorded
+  }
+  if (allColliders) {
+    for (auto& c : colliders_) SyncCollider(*c, layersMoved);
+  } else {
+    for (ColliderSlot* c : bodyColliders_) SyncCollider(*c, false);
   }
   ResolveTopology();
   MoveBodyParts();
   syncedStamp_ = detail::lastChangeStamp;
   syncedLayers_ = detail::layerEpoch;
+}
+
+void PhysicsService::SyncCollider(ColliderSlot& c, bool layers) {
+  const Transform& t = *c.transform;
+  bool changed = layers && c.collider->gameObject().layer() != c.layer;
+  if (c.body != nullptr) {
+    const Transform& root = *c.body->transform;
+    const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
+    if (pose != c.poseStamp || scale != c.scaleStamp) {
+      const bool rescaled = !(t.lossyScale() == c.scale);
+      c.poseStamp = pose;
+      c.scaleStamp = scale;
+      // Moved, turned or scaled under its body, nothing else: the body takes it in place.
+      if (const Pose now = PoseUnder(root, t); !changed && (rescaled || !(now == c.pose))) {
+        c.pose = now;
+        c.moved = true;
+        if (rescaled) {
+          c.scale = t.lossyScale();
+          c.resized = true;
+        }
+        c.body->partsMoved = true;
+        partsMoved_ = true;
+      }
+    }
+  } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c.poseStamp) {
+    changed = changed || !(t.lossyScale() == c.scale);
+    if (!changed && c.ownStatic != nullptr) {
+      const Pose now = WorldPose(t);
+      if (!(now == c.pose)) {
+        c.ownStatic->Teleport(now);
+        c.pose = now;
+      }
+    }
+    c.poseStamp = stamp;
+  }
+  if (changed) {
+    c.shapeDirty = true;
+    shapesDirty_ = true;
+  }
+}
+
+void PhysicsService::RefreshColliderLists() {
+  bodyColliders_.clear();
+  for (auto& c : colliders_) {
+    if (c->body != nullptr) {
+      bodyColliders_.push_back(c.get());
+      continue;
+    }
+    for (const Transform* t = c->transform; t != nullptr; t = t->parent()) t->Watch();
+  }
+  colliderListsStale_ = false;
+  watchedParents_ = detail::parentEpoch;
 }
 
 void PhysicsService::MoveBodyParts() {
