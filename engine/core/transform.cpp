@@ -139,6 +139,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   ++detail::activationEpoch;
+  ++detail::parentEpoch;
   Changed(true);
   if (parent != nullptr) {
     parent->children_.push_back(this);

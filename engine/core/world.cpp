@@ -143,6 +143,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       GameObject& go = world.CreateUnderConstruction(isRoot ? src.name() + "(Clone)" : src.name(), scene);
       go.tag_ = src.tag_;
       go.layer_ = src.layer_;
+      ++detail::layerEpoch;
       go.SetActiveSelf(src.activeSelf_);
       go.transform_->localPosition_ = src.transform_->localPosition_;
       go.transform_->localRotation_ = src.transform_->localRotation_;
@@ -502,6 +503,7 @@ void World::TearDownObject(GameObject& root) {
       NoteStructureChange(parent->gameObject());
       std::erase(parent->children_, root.transform_);
       root.transform_->parent_ = nullptr;
+      ++detail::parentEpoch;
       root.transform_->Changed(true);  // its world pose is its local one now
       ++detail::activationEpoch;
     }

@@ -73,6 +73,7 @@ Pose PartLocal(const Collider& c, const Pose& relative, Vector3 scale) {
 // unchanged transform costs a comparison, not a pose.
 struct PhysicsService::BodySlot {
   Rigidbody* rb = nullptr;
+  const Transform* transform = nullptr;  // the body's object's, kept so a sync reads it directly
   SimBody* sim = nullptr;
   Pose written;  // the transform's pose when physics last wrote or read it
   std::uint64_t writtenStamp = 0;  // the transform's pose stamp then
@@ -85,6 +86,7 @@ struct PhysicsService::BodySlot {
 
 struct PhysicsService::ColliderSlot {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's object's, kept so a sync reads it directly
   bool placed = false;         // has been given its body (or its own static body)
   BodySlot* body = nullptr;    // attached body; null: static
   SimBody* ownStatic = nullptr;
@@ -146,6 +148,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
   if (FindBody(&rb) != nullptr) return;
   auto slot = std::make_unique<BodySlot>();
   slot->rb = &rb;
+  slot->transform = &rb.transform();
   slot->written = WorldPose(rb.transform());
   slot->writtenStamp = rb.transform().PoseStamp();
   slot->layer = rb.gameObject().layer();
@@ -182,6 +185,7 @@ void PhysicsService::RemoveBody(Rigidbody& rb) {
       c->placed = false;
     }
   }
+  colliderListsStale_ = true;
   for (auto& w : wheels_) {
     if (w->body != slot) continue;
     AttachWheel(*w, nullptr);
@@ -213,9 +217,11 @@ void PhysicsService::AddCollider(Collider& c) {
   if (FindCollider(&c) != nullptr) return;
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &c;
+  slot->transform = &c.transform();
   colliderIndex_[&c] = slot.get();
   colliders_.push_back(std::move(slot));
   topologyDirty_ = true;
+  colliderListsStale_ = true;
 }
 
 void PhysicsService::RemoveCollider(Collider& c) {
@@ -225,6 +231,7 @@ void PhysicsService::RemoveCollider(Collider& c) {
   if (slot->ownStatic != nullptr) sim_.DestroyBody(*slot->ownStatic);
   colliderIndex_.erase(&c);
   std::erase_if(colliders_, [slot](const std::unique_ptr<ColliderSlot>& s) { return s.get() == slot; });
+  colliderListsStale_ = true;
 }
 
 void PhysicsService::ColliderChanged(Collider& c) {
@@ -366,6 +373,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
 void PhysicsService::ResolveTopology() {
   if (topologyDirty_) {
     topologyDirty_ = false;
+    colliderListsStale_ = true;
     for (auto& c : colliders_) {
       BodySlot* want = DesiredBody(*c->collider);
       if (c->placed && want == c->body) continue;
@@ -415,8 +423,11 @@ void PhysicsService::SyncFromTransforms() {
   ResolveTopology();
   // Nothing moved, turned, scaled or changed layer since the last look: nothing to read.
   if (syncedStamp_ == detail::lastChangeStamp) return;
+  // Every layer kept here was read after the last layer change, or its shape is rebuilt (which
+  // reads it again): layers are compared only when some object's layer changed since.
+  const bool layersMoved = syncedLayers_ != detail::layerEpoch;
   for (auto& b : bodies_) {
-    const Transform& t = b->rb->transform();
+    const Transform& t = *b->transform;
     if (const std::uint64_t stamp = t.PoseStamp(); stamp != b->writtenStamp) {
       b->writtenStamp = stamp;
       const Pose now = WorldPose(t);
@@ -426,53 +437,81 @@ void PhysicsService::SyncFromTransforms() {
         b->simPose = b->sim->pose();
       }
     }
+    if (!layersMoved) continue;
     const int layer = b->rb->gameObject().layer();
     if (layer != b->layer) {
       b->layer = layer;
       b->sim->SetLayer(layer);
     }
   }
-  for (auto& c : colliders_) {
-    const Transform& t = c->collider->transform();
-    bool changed = c->collider->gameObject().layer() != c->layer;
-    if (c->body != nullptr) {
-      const Transform& root = c->body->rb->transform();
-      const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
-      if (pose != c->poseStamp || scale != c->scaleStamp) {
-        const bool rescaled = !(t.lossyScale() == c->scale);
-        c->poseStamp = pose;
-        c->scaleStamp = scale;
-        // Moved, turned or scaled under its body, nothing else: the body takes it in place.
-        if (const Pose now = PoseUnder(root, t); !changed && (rescaled || !(now == c->pose))) {
-          c->pose = now;
-          c->moved = true;
-          if (rescaled) {
-            c->scale = t.lossyScale();
-            c->resized = true;
-          }
-          c->body->partsMoved = true;
-          partsMoved_ = true;
-        }
-      }
-    } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c->poseStamp) {
-      changed = changed || !(t.lossyScale() == c->scale);
-      if (!changed && c->ownStatic != nullptr) {
-        const Pose now = WorldPose(t);
-        if (!(now == c->pose)) {
-          c->ownStatic->Teleport(now);
-          c->pose = now;
-        }
-      }
-      c->poseStamp = stamp;
-    }
-    if (changed) {
-      c->shapeDirty = true;
-      shapesDirty_ = true;
-    }
+  // The fixed colliders are read only when something they hang from changed since the last
+  // read (or their layers may have).
+  bool allColliders = layersMoved || detail::lastWatchedChange > syncedStamp_;
+  if (colliderListsStale_ || watchedParents_ != detail::parentEpoch) {
+    RefreshColliderLists();
+    allColliders = true;  // changes from before the watch were not recorded
+  }
+  if (allColliders) {
+    for (auto& c : colliders_) SyncCollider(*c, layersMoved);
+  } else {
+    for (ColliderSlot* c : bodyColliders_) SyncCollider(*c, false);
   }
   ResolveTopology();
   MoveBodyParts();
   syncedStamp_ = detail::lastChangeStamp;
+  syncedLayers_ = detail::layerEpoch;
+}
+
+void PhysicsService::SyncCollider(ColliderSlot& c, bool layers) {
+  const Transform& t = *c.transform;
+  bool changed = layers && c.collider->gameObject().layer() != c.layer;
+  if (c.body != nullptr) {
+    const Transform& root = *c.body->transform;
+    const std::uint64_t pose = t.PoseStamp(&root), scale = t.ScaleStamp();
+    if (pose != c.poseStamp || scale != c.scaleStamp) {
+      const bool rescaled = !(t.lossyScale() == c.scale);
+      c.poseStamp = pose;
+      c.scaleStamp = scale;
+      // Moved, turned or scaled under its body, nothing else: the body takes it in place.
+      if (const Pose now = PoseUnder(root, t); !changed && (rescaled || !(now == c.pose))) {
+        c.pose = now;
+        c.moved = true;
+        if (rescaled) {
+          c.scale = t.lossyScale();
+          c.resized = true;
+        }
+        c.body->partsMoved = true;
+        partsMoved_ = true;
+      }
+    }
+  } else if (const std::uint64_t stamp = t.PoseStamp(); stamp != c.poseStamp) {
+    changed = changed || !(t.lossyScale() == c.scale);
+    if (!changed && c.ownStatic != nullptr) {
+      const Pose now = WorldPose(t);
+      if (!(now == c.pose)) {
+        c.ownStatic->Teleport(now);
+        c.pose = now;
+      }
+    }
+    c.poseStamp = stamp;
+  }
+  if (changed) {
+    c.shapeDirty = true;
+    shapesDirty_ = true;
+  }
+}
+
+void PhysicsService::RefreshColliderLists() {
+  bodyColliders_.clear();
+  for (auto& c : colliders_) {
+    if (c->body != nullptr) {
+      bodyColliders_.push_back(c.get());
+      continue;
+    }
+    for (const Transform* t = c->transform; t != nullptr; t = t->parent()) t->Watch();
+  }
+  colliderListsStale_ = false;
+  watchedParents_ = detail::parentEpoch;
 }
 
 void PhysicsService::MoveBodyParts() {

@@ -83,6 +83,10 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   void MarkParts(BodySlot& slot);
   void RebuildBodyParts(BodySlot& slot);
   void MoveBodyParts();
+  // Reads one collider's transform (and layer, when `layers`) into its slot.
+  void SyncCollider(ColliderSlot& c, bool layers);
+  // Lists the colliders on bodies and watches the transforms the fixed ones hang from.
+  void RefreshColliderLists();
   std::optional<PartDesc> DescribePart(const ColliderSlot& slot, const Pose& relative, Vector3 scale) const;
   void SyncWheels();
   void WriteBack();
@@ -103,6 +107,14 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   bool partsMoved_ = false;
   std::vector<SimBody::PartMove> partMoves_;  // kept between steps, so moving parts allocates nothing
   std::uint64_t syncedStamp_ = 0;  // the newest change stamp when transforms were last read
+  std::uint64_t syncedLayers_ = 0;  // detail::layerEpoch when every layer was last compared
+  // The colliders on bodies, in the order of `colliders_`, and the parent epoch at which the
+  // fixed colliders' transforms and their ancestors were watched (Transform::Watch): while
+  // none of those changed, a sync reads only the colliders on bodies. Stale after any change
+  // of which colliders there are or which body each is on.
+  std::vector<ColliderSlot*> bodyColliders_;
+  bool colliderListsStale_ = true;
+  std::uint64_t watchedParents_ = 0;
   std::vector<PendingTrigger> triggerScratch_;  // the storage of the trigger reports being dispatched
 };
 

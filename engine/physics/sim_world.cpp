@@ -167,6 +167,16 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     }
     return false;
   }
+
+  // Bullet's own walks every collision object, the level's many static ones too, to find the
+  // kinematic bodies; every body of ours is on the moving list, so that list is enough. Each
+  // body's state is its own, so the order does not matter.
+  void saveKinematicState(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* b = m_nonStaticRigidBodies[i];
+      if (b->getActivationState() != ISLAND_SLEEPING && b->isKinematicObject()) b->saveKinematicState(timeStep);
+    }
+  }
 };
 
 }  // namespace

@@ -231,5 +231,64 @@ TEST_F(PhysicsComponents, QueriesHitTriggersUnlessToldOtherwise) {
   EXPECT_EQ(hit.collider, zone.GetComponent<BoxCollider>());
 }
 
+// A sync reads fixed colliders only when something they hang from changed: every kind of such
+// change is seen, also after many steps in which only a body moved.
+TEST_F(PhysicsComponents, FixedCollidersFollowEveryChangeOfWhatTheyHangFromWhileOnlyABodyMoves) {
+  GameObject& root = CreateGameObject("Root");
+  GameObject& group = CreateGameObject("Group");
+  group.transform().SetParent(&root.transform());
+  group.transform().SetPosition({10.0f, 0.0f, 0.0f});
+  GameObject& slab = CreateGameObject("Slab");
+  slab.transform().SetParent(&group.transform(), false);
+  slab.AddComponent<BoxCollider>().set_size({2.0f, 0.2f, 2.0f});
+  GameObject& crate = Crate("Crate", {-30.0f, 5.0f, 0.0f});
+  const auto slabBelow = [&](Vector3 x, std::uint32_t mask = Physics::DefaultRaycastLayers) {
+    RaycastHit hit;
+    return Physics::Raycast(x + Vector3{0.0f, 5.0f, 0.0f}, Vector3::down(), hit, 10.0f, mask) &&
+           hit.collider == slab.GetComponent<BoxCollider>();
+  };
+  // Steps in which a script moves only the body.
+  const auto bodySteps = [&] {
+    for (int i = 0; i < 3; ++i) {
+      crate.transform().SetPosition({-30.0f, 5.0f, static_cast<float>(i)});
+      Steps(1);
+    }
+  };
+  bodySteps();
+  EXPECT_TRUE(slabBelow({10.0f, 0.0f, 0.0f}));
+
+  root.transform().SetPosition({0.0f, 0.0f, 20.0f});  // the grandparent moves
+  bodySteps();
+  EXPECT_FALSE(slabBelow({10.0f, 0.0f, 0.0f}));
+  EXPECT_TRUE(slabBelow({10.0f, 0.0f, 20.0f}));
+
+  GameObject& other = CreateGameObject("Other");  // a new parent, which then moves
+  slab.transform().SetParent(&other.transform());
+  bodySteps();
+  other.transform().SetPosition({0.0f, 0.0f, -20.0f});
+  bodySteps();
+  EXPECT_TRUE(slabBelow({10.0f, 0.0f, 0.0f}));
+
+  group.transform().SetLocalScale({5.0f, 1.0f, 1.0f});  // no longer its parent: nothing changes
+  other.transform().SetLocalScale({3.0f, 1.0f, 1.0f});  // its parent's scale: at x 30, 6 m wide
+  bodySteps();
+  EXPECT_TRUE(slabBelow({32.5f, 0.0f, 0.0f}));
+
+  runtime().layers().SetName(9, "Hidden");
+  slab.set_layer(9);
+  bodySteps();
+  EXPECT_TRUE(slabBelow({32.5f, 0.0f, 0.0f}));
+  EXPECT_FALSE(slabBelow({32.5f, 0.0f, 0.0f}, ~LayerMask::GetMask({"Hidden"})));
+
+  GameObject& late = CreateGameObject("Late");  // a fixed collider added after the watch
+  late.AddComponent<BoxCollider>().set_size({2.0f, 0.2f, 2.0f});
+  bodySteps();
+  late.transform().SetPosition({40.0f, 0.0f, 0.0f});
+  bodySteps();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({40.0f, 5.0f, 0.0f}, Vector3::down(), hit, 10.0f));
+  EXPECT_EQ(hit.collider, late.GetComponent<BoxCollider>());
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -51,8 +51,9 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
-  // Plain components are always enabled; Behaviour adds the switch.
-  virtual bool enabled() const { return true; }
+  // Plain components are always enabled; Behaviour adds the switch. Kept here, so the frame's
+  // hook dispatch reads it without a virtual call.
+  bool enabled() const { return enabled_; }
   bool isActiveAndEnabled() const;
   // True between Destroy() and the end of the frame, and after.
   bool isPendingDestroy() const { return pendingDestroy_; }
@@ -117,17 +118,13 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool pendingDestroy_ = false;
+  bool enabled_ = true;  // only a Behaviour switches it
 };
 
 // A component with an enabled switch; OnEnable/OnDisable follow it.
 class Behaviour : public Component {
  public:
-  bool enabled() const override { return enabled_; }
   void set_enabled(bool value);
-
- private:
-  friend class World;
-  bool enabled_ = true;
 };
 
 // Which hooks T overrides, found at compile time.

@@ -34,6 +34,9 @@ T* CastComponent(Component* c) {
 // Grows with every change of an object's own active flag and every new parent, anywhere in the
 // process: a cached activeInHierarchy taken at an older value may be stale.
 inline std::uint64_t activationEpoch = 1;
+// Grows with every change of an object's layer, anywhere in the process: what the physics keeps
+// of colliders' layers is compared again only after it moved.
+inline std::uint64_t layerEpoch = 1;
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -48,6 +51,7 @@ class GameObject final : public Object {
   void set_layer(int layer) {
     layer_ = layer < 0 || layer > 31 ? 0 : layer;
     ++detail::lastChangeStamp;
+    ++detail::layerEpoch;
   }
 
   bool activeSelf() const { return activeSelf_; }

@@ -15,6 +15,10 @@ namespace detail {
 // The last change stamp handed out, for every transform of the process (and every change of an
 // object's layer, which colliders depend on too): stamps only grow.
 inline std::uint64_t lastChangeStamp = 0;
+// The newest change stamp of a watched transform (see Transform::Watch).
+inline std::uint64_t lastWatchedChange = 0;
+// Grows with every new parent anywhere: what hangs from what may have changed.
+inline std::uint64_t parentEpoch = 1;
 }  // namespace detail
 
 class Transform final : public Component {
@@ -55,6 +59,10 @@ class Transform final : public Component {
     return newest;
   }
   // The newest scale or parent change up the whole chain: what lossyScale depends on.
+  // From now on every change of this transform is recorded in detail::lastWatchedChange, so a
+  // cache of the poses of many transforms (the physics' fixed colliders and what they hang
+  // from) learns from one number that none of them changed. A watch is never taken back.
+  void Watch() const { watched_ = true; }
   std::uint64_t ScaleStamp() const {
     std::uint64_t newest = 0;
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
@@ -109,6 +117,7 @@ class Transform final : public Component {
   void Changed(bool scale) {
     changeStamp_ = ++detail::lastChangeStamp;
     if (scale) scaleStamp_ = changeStamp_;
+    if (watched_) detail::lastWatchedChange = changeStamp_;
   }
   // The world position, rotation (multiplied down from the root) and scale, kept with the
   // PoseStamp they were worked out at: fresh while the chain's newest change is still that one.
@@ -131,6 +140,7 @@ class Transform final : public Component {
   mutable WorldCache world_;
   mutable Quaternion rotation_;
   mutable std::uint64_t rotationStamp_ = 0;
+  mutable bool watched_ = false;
 };
 
 }  // namespace engine
