@@ -182,19 +182,19 @@ Result<Object*> ContentLibrary::Load(std::string_view path, const RefTarget& wan
   if (!resolved) return Result<Object*>::Fail(resolved.message());
   const std::string& normal = resolved.value();
   Object* candidate = nullptr;
-  std::string described;
+  const char* kind = nullptr;
   ContentError inner;
   if (content::EndsWith(normal, content::kAssetSuffix)) {
     candidate = FindOrReadAsset(normal, inner);
-    described = "asset '" + normal + "'";
+    kind = "asset '";
   } else if (content::EndsWith(normal, content::kTemplateSuffix)) {
     candidate = FindOrReadTemplate(normal, inner);
-    described = "template '" + normal + "'";
+    kind = "template '";
   } else {
     return Result<Object*>::Fail("'" + normal + "' is neither a data asset (.asset.json) nor a template (.template.json)");
   }
   if (candidate == nullptr) return Result<Object*>::Fail("cannot load " + inner.ToString());
-  return content::SelectTarget(*candidate, wanted, described);
+  return content::SelectTarget(*candidate, wanted, [&] { return kind + normal + "'"; });
 }
 
 DataAsset* ContentLibrary::ReadAsset(const std::string& path, ContentError& error) {

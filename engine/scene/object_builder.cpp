@@ -448,9 +448,11 @@ Result<Object*> ObjectBuilder::ResolveNamed(std::string_view key, std::string_vi
   const auto it = ids_.find(name);
   if (it == ids_.end()) return R::Fail("no object or component has the id \"" + std::string(name) + "\" in this file");
   const Entry& target = entries_[it->second.entry];
-  if (it->second.component < 0) return SelectTarget(*target.object, wanted, "object " + Describe(target));
+  if (it->second.component < 0) {
+    return SelectTarget(*target.object, wanted, [&] { return "object " + Describe(target); });
+  }
   Component* c = target.components[static_cast<size_t>(it->second.component)];
-  return SelectTarget(*c, wanted, "component \"" + std::string(name) + "\"");
+  return SelectTarget(*c, wanted, [&] { return "component \"" + std::string(name) + "\""; });
 }
 
 // ---------------------------------------------------------------------------------------------
