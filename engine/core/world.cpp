@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/copy_map.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
@@ -124,10 +125,8 @@ void World::FinishConstruction(const std::vector<GameObject*>& batch) {
 
 namespace {
 struct CloneState {
-  // Each original and its copy; sorted by original once the copy is made, then searched.
-  std::vector<std::pair<const Object*, Object*>> map;
+  detail::CopyMap map;
   std::vector<GameObject*> created;
-  std::vector<std::pair<Component*, const TypeInfo*>> components;
 };
 }  // namespace
 
@@ -150,8 +149,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       go.transform_->localRotation_ = src.transform_->localRotation_;
       go.transform_->localScale_ = src.transform_->localScale_;
       go.transform_->Changed(true);
-      state.map.emplace_back(&src, &go);
-      state.map.emplace_back(src.transform_, go.transform_);
+      state.map.Add(&src, &go);
+      state.map.Add(src.transform_, go.transform_);
       state.created.push_back(&go);
       for (const auto& c : src.components_) {
         if (c.get() == src.transform_) continue;
@@ -167,8 +166,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
         }
         detail::CopyFields(*type, static_cast<void*>(static_cast<Object*>(copy)),
                            static_cast<const void*>(static_cast<const Object*>(c.get())));
-        state.map.emplace_back(c.get(), copy);
-        state.components.emplace_back(copy, type);
+        state.map.AddComponent(c.get(), copy, *type);
       }
       for (Transform* child : src.transform_->children()) {
         GameObject& childCopy = Copy(child->gameObject(), false);
@@ -179,17 +177,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
   };
   Copier copier{*this, state, scene};
   GameObject& root = copier.Copy(original, true);
-  // Each original is copied once, so its key is unique.
-  const std::less<const Object*> before;
-  std::sort(state.map.begin(), state.map.end(), [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-  for (auto& [component, type] : state.components) {
-    detail::VisitFieldRefs(*type, static_cast<void*>(static_cast<Object*>(component)), [&](RefBase& ref) {
-      const Object* target = ref.GetObject();
-      const auto it = std::lower_bound(state.map.begin(), state.map.end(), target,
-                                       [&](const auto& entry, const Object* key) { return before(entry.first, key); });
-      if (it != state.map.end() && it->first == target) ref.SetObject(it->second);
-    });
-  }
+  state.map.RemapReferences();
   if (parent != nullptr) root.transform_->SetParent(parent, false);
   if (position != nullptr) root.transform_->SetPosition(*position);
   if (rotation != nullptr) root.transform_->SetRotation(*rotation);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content_json.h"
+#include "engine/core/copy_map.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -259,8 +260,7 @@ std::optional<ContentError> ObjectBuilder::CreateComponents(Entry& e) {
   return std::nullopt;
 }
 
-GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object*, Object*>& map,
-                                    std::vector<std::pair<Component*, const TypeInfo*>>& copies) {
+GameObject& ObjectBuilder::CopyTree(const GameObject& src, detail::CopyMap& map) {
   GameObject& go = NewObject(src.name());
   go.set_tag(src.tag());
   go.set_layer(src.layer());
@@ -268,8 +268,8 @@ GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object
   go.transform().SetLocalPosition(src.transform().localPosition());
   go.transform().SetLocalRotation(src.transform().localRotation());
   go.transform().SetLocalScale(src.transform().localScale());
-  map[&src] = &go;
-  map[&src.transform()] = &go.transform();
+  map.Add(&src, &go);
+  map.Add(&src.transform(), &go.transform());
   for (const auto& c : src.components()) {
     if (c.get() == &src.transform()) continue;
     const TypeInfo* type = c->typeInfo();
@@ -278,11 +278,10 @@ GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object
     if (auto* b = dynamic_cast<Behaviour*>(copy); b != nullptr && !c->enabled()) b->set_enabled(false);
     detail::CopyFields(*type, static_cast<void*>(static_cast<Object*>(copy)),
                        static_cast<const void*>(static_cast<const Object*>(c.get())));
-    map[c.get()] = copy;
-    copies.emplace_back(copy, type);
+    map.AddComponent(c.get(), copy, *type);
   }
   for (Transform* child : src.transform().children()) {
-    GameObject& childCopy = CopyTree(child->gameObject(), map, copies);
+    GameObject& childCopy = CopyTree(child->gameObject(), map);
     childCopy.transform().SetParent(&go.transform(), false);
   }
   return go;
@@ -299,16 +298,10 @@ std::optional<ContentError> ObjectBuilder::CreateInstance(Entry& e) {
   const Result<GameObject*> loaded = library_.LoadTemplate(path);
   if (!loaded) return Fault(e, "\"template\": cannot load " + loaded.message());
   GameObject* source = loaded.value();
-  std::map<const Object*, Object*> map;
-  std::vector<std::pair<Component*, const TypeInfo*>> copies;
-  e.object = &CopyTree(*source, map, copies);
+  detail::CopyMap map;
+  e.object = &CopyTree(*source, map);
   // References inside the template point at the copy; others (assets, other templates) stay.
-  for (auto& [component, type] : copies) {
-    detail::VisitFieldRefs(*type, static_cast<void*>(static_cast<Object*>(component)), [&](RefBase& ref) {
-      const auto it = map.find(ref.GetObject());
-      if (it != map.end()) ref.SetObject(it->second);
-    });
-  }
+  map.RemapReferences();
   for (const auto& c : e.object->components()) {
     if (c.get() != &e.object->transform()) e.components.push_back(c.get());
   }
