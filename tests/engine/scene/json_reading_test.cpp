@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/type_registry.h"
+#include "engine/scene/content_document.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
@@ -142,6 +143,40 @@ TEST_F(JsonReadingTest, RefusesMalformedTextWithItsPlace) {
     engine::ContentError error;
     EXPECT_EQ(Load("bad" + std::to_string(n++), c.text, error), nullptr);
     EXPECT_EQ(error.message, c.error);
+  }
+}
+
+// Strings and blank runs are scanned many bytes at a time: whatever ends a run (a quote, an
+// escape, a control byte, a UTF-8 sequence, the text's end) is met wherever it falls.
+TEST(ContentDocument, RunsEndAtTheirFirstSpecialByteWherever) {
+  for (size_t n = 0; n < 40; ++n) {
+    SCOPED_TRACE(n);
+    const std::string run(n, 'a');
+    const std::string blank(n, ' ');
+    for (const char* inner : {"\\\"x", "\\\\", "\xC3\xA9", "\x7F", "~", ""}) {
+      const std::string text = blank + "[\"" + run + inner + run + "\"" + blank + "\n\t\r" + blank + ",1]" + blank;
+      engine::content::Document doc;
+      const auto fault = engine::content::ParseDocument(text, doc);
+      ASSERT_FALSE(fault) << *fault;
+      EXPECT_EQ(engine::content::ToJson(doc.root()), engine::Json::parse(text));
+    }
+    const std::string column = std::to_string(n + 3);
+    const struct {
+      std::string text;
+      std::string fault;
+    } bad[] = {
+        {"[\"" + run + "\x01\"]", "column " + column + ": control character in a string"},
+        {"[\"" + run + "\xC3\"]", "column " + column + ": text is not UTF-8"},
+        {"[\"" + run, "column " + column + ": unterminated string"},
+        {"[ " + blank + "x]", "column " + column + ": expected a value, got 'x'"},
+        {"\n" + blank, "line 2, column " + std::to_string(n + 1) + ": expected a value, got the end of the text"},
+    };
+    for (const auto& b : bad) {
+      engine::content::Document doc;
+      const auto fault = engine::content::ParseDocument(b.text, doc);
+      ASSERT_TRUE(fault.has_value()) << b.text;
+      EXPECT_NE(fault->find(b.fault), std::string::npos) << *fault;
+    }
   }
 }
 
