@@ -75,7 +75,12 @@ Json ToJson(const Value& value) {
 // move into the document's blocks, contiguous, when the container closes.
 class Parser {
  public:
-  Parser(std::string_view text, Document& doc) : text_(text), doc_(doc) {}
+  Parser(std::string_view text, Document& doc) : text_(text), doc_(doc) {
+    // Room for a usual file's open containers at once, instead of regrowing from empty in each.
+    values_.reserve(64);
+    members_.reserve(64);
+    frames_.reserve(32);
+  }
 
   std::optional<std::string> Run() {
     doc_.strings_ = std::make_unique_for_overwrite<char[]>(text_.size() + 1);

@@ -267,15 +267,15 @@ void SplitFieldFault(const std::string& fault, std::string& field, std::string& 
   message = fault;
 }
 
-const TypeInfo* FindType(const std::string& name, std::string_view what, std::string& fault) {
+const TypeInfo* FindType(std::string_view name, std::string_view what, std::string& fault) {
   const TypeRegistry& registry = TypeRegistry::Instance();
   if (const TypeInfo* type = registry.Find(name)) return type;
   std::string candidates;
   for (const TypeInfo* type : registry.all()) {
     if (type->name == name) candidates += (candidates.empty() ? "" : ", ") + type->qualifiedName;
   }
-  fault = candidates.empty() ? "unknown " + std::string(what) + " type '" + name + "'"
-                             : "'" + name + "' names several types; write one of " + candidates;
+  fault = candidates.empty() ? "unknown " + std::string(what) + " type '" + std::string(name) + "'"
+                             : "'" + std::string(name) + "' names several types; write one of " + candidates;
   return nullptr;
 }
 

@@ -230,30 +230,30 @@ std::optional<ContentError> ObjectBuilder::CreateComponents(Entry& e) {
   if (list == nullptr) return std::nullopt;
   for (size_t k = 0; k < list->size(); ++k) {
     const Value& c = (*list)[k];
-    const std::string where = "components[" + std::to_string(k) + "]";
     const Value* typeIt = c.find("type");
     if (typeIt == nullptr || !typeIt->is_string()) {
-      return Fault(e, where + " needs \"type\": the registered name of a component type");
+      return Fault(e, "components[" + std::to_string(k) + "] needs \"type\": the registered name of a component type");
     }
-    const std::string typeName(typeIt->string());
+    const std::string_view authored = typeIt->string();
     std::string unknown;
-    const TypeInfo* type = FindType(typeName, "component", unknown);
-    if (type == nullptr) return Fault(e, unknown, typeName);
+    const TypeInfo* type = FindType(authored, "component", unknown);
+    const auto typeName = [authored] { return std::string(authored); };  // for a fault only
+    if (type == nullptr) return Fault(e, unknown, typeName());
     if (type == &TypeOf<Transform>()) {
-      return Fault(e, "the Transform is authored with the object's \"position\", \"rotation\" and \"scale\"", typeName);
+      return Fault(e, "the Transform is authored with the object's \"position\", \"rotation\" and \"scale\"", typeName());
     }
-    if (type->kind != TypeInfo::Kind::Component) return Fault(e, "'" + typeName + "' is not a component type", typeName);
+    if (type->kind != TypeInfo::Kind::Component) return Fault(e, "'" + typeName() + "' is not a component type", typeName());
     if (!type->create) {
-      return Fault(e, "component type '" + typeName + "' cannot be made from content (abstract, or no default constructor)",
-                   typeName);
+      return Fault(e, "component type '" + typeName() + "' cannot be made from content (abstract, or no default constructor)",
+                   typeName());
     }
     Component* made = e.object->AddComponent(*type);
-    if (made == nullptr) return Fault(e, "component type '" + typeName + "' could not be made", typeName);
+    if (made == nullptr) return Fault(e, "component type '" + typeName() + "' could not be made", typeName());
     e.components.push_back(made);
     if (const Value* it = c.find("enabled"); it != nullptr) {
-      if (!it->is_boolean()) return Fault(e, "\"enabled\" must be true or false, got " + KindName(*it), typeName);
+      if (!it->is_boolean()) return Fault(e, "\"enabled\" must be true or false, got " + KindName(*it), typeName());
       auto* behaviour = dynamic_cast<Behaviour*>(made);
-      if (behaviour == nullptr) return Fault(e, typeName + " has no enabled switch (it is not a Behaviour)", typeName);
+      if (behaviour == nullptr) return Fault(e, typeName() + " has no enabled switch (it is not a Behaviour)", typeName());
       behaviour->set_enabled(it->boolean());
     }
   }
