@@ -216,7 +216,7 @@ Status ReadValue(const FieldType& type, void* member, const Value& v, ContentRea
     if (v.size() == 1 && v.members()[0].value.is_string() &&
         (v.members()[0].key == "id" || v.members()[0].key == "path")) {
       const Member& named = v.members()[0];
-      Result<Object*> found = context.ResolveNamed(named.key, std::string(named.value.string()), type.refTarget());
+      Result<Object*> found = context.ResolveNamed(named.key, named.value.string(), type.refTarget());
       if (!found) return found.status();
       static_cast<RefBase*>(member)->SetObject(found.value());
       return Status::Ok();
