@@ -21,6 +21,8 @@ GameObject::GameObject(std::string name) {
   t->awoken_ = true;
   t->started_ = true;
   transform_ = t.get();
+  // Most objects carry a few components: room for them at once, not a regrowth at each one.
+  components_.reserve(4);
   components_.push_back(std::move(t));
 }
 

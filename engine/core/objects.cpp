@@ -5,11 +5,11 @@ namespace engine {
 GameObject& CreateGameObject(std::string name) { return Runtime::Get().world().CreateGameObject(std::move(name)); }
 
 void Destroy(Object* object, float delaySeconds) {
-  if (object != nullptr && object->liveness()->object != nullptr) Runtime::Get().world().Destroy(*object, delaySeconds);
+  if (object != nullptr && object->alive()) Runtime::Get().world().Destroy(*object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object) {
-  if (object != nullptr && object->liveness()->object != nullptr) Runtime::Get().world().DestroyImmediate(*object);
+  if (object != nullptr && object->alive()) Runtime::Get().world().DestroyImmediate(*object);
 }
 
 void DontDestroyOnLoad(GameObject& object) {

@@ -1,8 +1,9 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
 
+#include "engine/core/copy_map.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
@@ -50,7 +51,7 @@ void World::UnloadScene(Scene& scene) {
     if (go && go->scene_ == &scene && go->transform_->parent() == nullptr) roots.push_back(go.get());
   }
   for (GameObject* root : roots) {
-    if (root->liveness()->object == nullptr) continue;
+    if (!root->alive()) continue;
     MarkTreeForDestroy(*root);
     TearDownObject(*root);
   }
@@ -124,9 +125,8 @@ void World::FinishConstruction(const std::vector<GameObject*>& batch) {
 
 namespace {
 struct CloneState {
-  std::map<const Object*, Object*> map;
+  detail::CopyMap map;
   std::vector<GameObject*> created;
-  std::vector<std::pair<Component*, const TypeInfo*>> components;
 };
 }  // namespace
 
@@ -149,8 +149,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
       go.transform_->localRotation_ = src.transform_->localRotation_;
       go.transform_->localScale_ = src.transform_->localScale_;
       go.transform_->Changed(true);
-      state.map[&src] = &go;
-      state.map[src.transform_] = go.transform_;
+      state.map.Add(&src, &go);
+      state.map.Add(src.transform_, go.transform_);
       state.created.push_back(&go);
       for (const auto& c : src.components_) {
         if (c.get() == src.transform_) continue;
@@ -166,8 +166,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
         }
         detail::CopyFields(*type, static_cast<void*>(static_cast<Object*>(copy)),
                            static_cast<const void*>(static_cast<const Object*>(c.get())));
-        state.map[c.get()] = copy;
-        state.components.emplace_back(copy, type);
+        state.map.AddComponent(c.get(), copy, *type);
       }
       for (Transform* child : src.transform_->children()) {
         GameObject& childCopy = Copy(child->gameObject(), false);
@@ -178,12 +177,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, co
   };
   Copier copier{*this, state, scene};
   GameObject& root = copier.Copy(original, true);
-  for (auto& [component, type] : state.components) {
-    detail::VisitFieldRefs(*type, static_cast<void*>(static_cast<Object*>(component)), [&](RefBase& ref) {
-      const auto it = state.map.find(ref.GetObject());
-      if (it != state.map.end()) ref.SetObject(it->second);
-    });
-  }
+  state.map.RemapReferences();
   if (parent != nullptr) root.transform_->SetParent(parent, false);
   if (position != nullptr) root.transform_->SetPosition(*position);
   if (rotation != nullptr) root.transform_->SetRotation(*rotation);
@@ -201,23 +195,23 @@ void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) const {
 
 void World::Wake(const std::vector<GameObject*>& objects) {
   if (editing_) return;
-  std::vector<Ref<Component>> order;
+  // A component a hook destroys waits in the graveyard, freed only at a frame's end, so these
+  // pointers stay readable throughout and say whether their component is still alive.
+  std::vector<Component*> order;
   for (GameObject* go : objects) {
     if (go->pendingDestroy_ || go->template_ || !go->activeInHierarchy()) continue;
-    for (const auto& c : go->components_) order.emplace_back(c.get());
+    for (const auto& c : go->components_) order.push_back(c.get());
   }
-  std::stable_sort(order.begin(), order.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a->executionOrder_ < b->executionOrder_;
-  });
-  for (const Ref<Component>& ref : order) {
-    Component* c = ref.get();
-    if (c == nullptr) continue;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
+  for (Component* c : order) {
+    if (!c->alive()) continue;
     GameObject& go = *c->gameObject_;
     if (go.pendingDestroy_ || c->pendingDestroy_ || go.constructing_ || !go.activeInHierarchy()) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
       if (c->HasHook(Hook::Awake)) c->Awake();
-      if (!ref) continue;
+      if (!c->alive()) continue;
       if (go.pendingDestroy_) {
         go.destroyedInAwake_ = true;  // an object destroyed inside its own Awake runs no further hook
         continue;
@@ -230,8 +224,12 @@ void World::Wake(const std::vector<GameObject*>& objects) {
 void World::EnableComponent(Component& c) {
   if (!c.enabled() || c.enableCalled_ || !c.awoken_ || c.pendingDestroy_) return;
   c.enableCalled_ = true;
-  const auto live = c.liveness();
-  if (c.HasHook(Hook::OnEnable)) c.OnEnable();
+  if (!c.HasHook(Hook::OnEnable)) {
+    if (c.alive()) QueueStart(c);
+    return;
+  }
+  const auto live = c.liveness();  // OnEnable may destroy it
+  c.OnEnable();
   if (live->object != nullptr && !c.pendingDestroy_) QueueStart(c);
 }
 
@@ -424,7 +422,7 @@ void World::Destroy(Object& object, float delaySeconds) {
 
 void World::DestroyImmediate(Object& object) {
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
-    if (go->liveness()->object == nullptr) return;
+    if (!go->alive()) return;
     MarkTreeForDestroy(*go);
     TearDownObject(*go);
     return;
@@ -478,27 +476,29 @@ void World::TearDownObject(GameObject& root) {
   NoteStructureChange(root);
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
-  std::vector<Ref<GameObject>> live(tree.begin(), tree.end());
+  // An object a hook destroys waits in the graveyard, which is freed only at a frame's end, so
+  // every pointer in `tree` stays readable here and says whether its object is still alive.
+  const auto live = [&tree](size_t i) { return tree[i]->alive(); };
   // OnDisable for what was enabled, then OnDestroy for what woke, parents before children.
   for (size_t i = 0; i < tree.size(); ++i) {
-    if (!live[i] || tree[i]->destroyedInAwake_) continue;
+    if (!live(i) || tree[i]->destroyedInAwake_) continue;
     for (size_t k = 0; k < tree[i]->components_.size(); ++k) DisableComponent(*tree[i]->components_[k]);
   }
   for (size_t i = 0; i < tree.size(); ++i) {
-    if (!live[i] || tree[i]->destroyedInAwake_) continue;
+    if (!live(i) || tree[i]->destroyedInAwake_) continue;
     for (size_t k = 0; k < tree[i]->components_.size(); ++k) {
       Component& c = *tree[i]->components_[k];
       if (c.awoken_ && c.HasHook(Hook::OnDestroy)) c.OnDestroy();
     }
   }
   for (size_t i = 0; i < tree.size(); ++i) {
-    if (!live[i]) continue;
+    if (!live(i)) continue;
     for (const auto& c : tree[i]->components_) {
       if (onStopRoutines) onStopRoutines(*c);
       RemoveFromHookLists(*c);
     }
   }
-  if (root.liveness()->object != nullptr) {
+  if (root.alive()) {
     if (Transform* parent = root.transform_->parent()) {
       NoteStructureChange(parent->gameObject());
       std::erase(parent->children_, root.transform_);
@@ -509,7 +509,7 @@ void World::TearDownObject(GameObject& root) {
     }
   }
   for (size_t i = 0; i < tree.size(); ++i) {
-    if (!live[i]) continue;
+    if (!live(i)) continue;
     GameObject* go = tree[i];
     for (const auto& c : go->components_) c->MarkDead();
     go->MarkDead();
@@ -525,11 +525,11 @@ void World::TearDownObject(GameObject& root) {
 
 void World::TearDownComponent(Component& c) {
   GameObject& go = *c.gameObject_;
-  if (c.liveness()->object == nullptr) return;
+  if (!c.alive()) return;
   NoteStructureChange(go);
   DisableComponent(c);
   if (c.awoken_ && c.HasHook(Hook::OnDestroy) && !go.destroyedInAwake_) c.OnDestroy();
-  if (c.liveness()->object == nullptr) return;
+  if (!c.alive()) return;
   if (onStopRoutines) onStopRoutines(c);
   RemoveFromHookLists(c);
   c.MarkDead();
@@ -584,7 +584,7 @@ std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
   for (const auto& go : objects_) {
-    if (!go || go->constructing_ || go->liveness()->object == nullptr) continue;
+    if (!go || go->constructing_ || !go->alive()) continue;
     if (!includeInactive && !go->activeInHierarchy()) continue;
     out.push_back(go.get());
   }

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/file_read.h"
 
@@ -72,7 +75,12 @@ Json ToJson(const Value& value) {
 // move into the document's blocks, contiguous, when the container closes.
 class Parser {
  public:
-  Parser(std::string_view text, Document& doc) : text_(text), doc_(doc) {}
+  Parser(std::string_view text, Document& doc) : text_(text), doc_(doc) {
+    // Room for a usual file's open containers at once, instead of regrowing from empty in each.
+    values_.reserve(64);
+    members_.reserve(64);
+    frames_.reserve(32);
+  }
 
   std::optional<std::string> Run() {
     doc_.strings_ = std::make_unique_for_overwrite<char[]>(text_.size() + 1);
@@ -131,10 +139,29 @@ class Parser {
     if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
     SkipSpaceRun();
   }
+  // An indentation run is usually a line break and a dozen spaces or more: sixteen bytes are
+  // tested at once while that many are left, then the rest one by one.
   void SkipSpaceRun() {
     const char* const text = text_.data();
     const size_t size = text_.size();
     size_t at = pos_;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i tab = _mm_set1_epi8('\t');
+    while (at + 16 <= size) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, lineFeed)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, tab)));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+      if (other != 0) {
+        pos_ = at + static_cast<size_t>(__builtin_ctz(other));
+        return;
+      }
+      at += 16;
+    }
+#endif
     while (at < size && static_cast<unsigned char>(text[at]) <= ' ' && kSpace[static_cast<unsigned char>(text[at])]) ++at;
     pos_ = at;
   }
@@ -281,13 +308,34 @@ class Parser {
     return plain;
   }();
 
+  // Where the run of plain bytes from `at` ends: sixteen bytes tested at once while that many
+  // are left, then the rest one by one.
+  size_t PlainRunEnd(size_t at) const {
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+#if defined(__SSE2__)
+    const __m128i control = _mm_set1_epi8(0x1F);  // bytes at or below it, or from 0x80 (negative), are not plain
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (at + 16 <= size) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash));
+      const __m128i plain = _mm_andnot_si128(special, _mm_cmpgt_epi8(bytes, control));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(plain)) & 0xFFFFu;
+      if (other != 0) return at + static_cast<size_t>(__builtin_ctz(other));
+      at += 16;
+    }
+#endif
+    while (at < size && kPlainText[static_cast<unsigned char>(text[at])]) ++at;
+    return at;
+  }
+
   bool ParseString(std::string_view& s) {
     ++pos_;  // the opening quote
     char* const begin = out_;
     while (true) {
       // A run of plain bytes is copied at once; the loop below reads the byte that ends it.
-      size_t run = pos_;
-      while (run < text_.size() && kPlainText[static_cast<unsigned char>(text_[run])]) ++run;
+      size_t run = PlainRunEnd(pos_);
       std::memcpy(out_, text_.data() + pos_, run - pos_);
       out_ += run - pos_;
       pos_ = run;

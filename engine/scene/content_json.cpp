@@ -52,6 +52,29 @@ bool PlainFloat(const Value& v, float& out) {
   return true;
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA" of hex digits only, worked out as the colour's own reader does; any
+// other text (its reader also takes a sign or a space inside a pair) is left to that reader.
+bool PlainHexColor(std::string_view s, Color& out) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  unsigned values[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+    const int high = HexDigit(s[1 + i * 2]);
+    const int low = HexDigit(s[2 + i * 2]);
+    if (high < 0 || low < 0) return false;
+    values[i] = static_cast<unsigned>(high * 16 + low);
+  }
+  out = {static_cast<float>(values[0]) / 255.0f, static_cast<float>(values[1]) / 255.0f,
+         static_cast<float>(values[2]) / 255.0f, static_cast<float>(values[3]) / 255.0f};
+  return true;
+}
+
 }  // namespace
 
 bool PlainFloats(const Value& v, float* out, size_t count) {
@@ -113,6 +136,7 @@ bool ReadPlainField(const FieldType& type, void* member, const Value& v) {
     return true;
   }
   if (&type == plain.colorType) {
+    if (v.is_string()) return PlainHexColor(v.string(), *static_cast<Color*>(member));
     if (PlainFloats(v, f, 3)) {
       *static_cast<Color*>(member) = {f[0], f[1], f[2], 1.0f};
       return true;
@@ -192,7 +216,7 @@ Status ReadValue(const FieldType& type, void* member, const Value& v, ContentRea
     if (v.size() == 1 && v.members()[0].value.is_string() &&
         (v.members()[0].key == "id" || v.members()[0].key == "path")) {
       const Member& named = v.members()[0];
-      Result<Object*> found = context.ResolveNamed(named.key, std::string(named.value.string()), type.refTarget());
+      Result<Object*> found = context.ResolveNamed(named.key, named.value.string(), type.refTarget());
       if (!found) return found.status();
       static_cast<RefBase*>(member)->SetObject(found.value());
       return Status::Ok();
@@ -243,15 +267,15 @@ void SplitFieldFault(const std::string& fault, std::string& field, std::string& 
   message = fault;
 }
 
-const TypeInfo* FindType(const std::string& name, std::string_view what, std::string& fault) {
+const TypeInfo* FindType(std::string_view name, std::string_view what, std::string& fault) {
   const TypeRegistry& registry = TypeRegistry::Instance();
   if (const TypeInfo* type = registry.Find(name)) return type;
   std::string candidates;
   for (const TypeInfo* type : registry.all()) {
     if (type->name == name) candidates += (candidates.empty() ? "" : ", ") + type->qualifiedName;
   }
-  fault = candidates.empty() ? "unknown " + std::string(what) + " type '" + name + "'"
-                             : "'" + name + "' names several types; write one of " + candidates;
+  fault = candidates.empty() ? "unknown " + std::string(what) + " type '" + std::string(name) + "'"
+                             : "'" + std::string(name) + "' names several types; write one of " + candidates;
   return nullptr;
 }
 

@@ -29,7 +29,7 @@ std::optional<std::string> OptionalString(const Value& object, std::string_view 
 
 // A registered type by qualified or simple name; null with the fault ("unknown component type
 // 'Rocket'", or the qualified names to choose from when several types share the simple name).
-const TypeInfo* FindType(const std::string& name, std::string_view what, std::string& fault);
+const TypeInfo* FindType(std::string_view name, std::string_view what, std::string& fault);
 
 // Resolves the references of a content file, also straight from its document: a reference
 // authored as {"id": "..."} or {"path": "..."} resolves as ResolveReference would resolve its

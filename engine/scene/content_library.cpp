@@ -143,13 +143,17 @@ DataAsset* ContentLibrary::FindOrReadAsset(std::string_view path, ContentError& 
     error = {std::string(path), {}, {}, {}, normal.message()};
     return nullptr;
   }
-  if (const auto it = entries_.find(normal.value()); it != entries_.end()) {
+  return FindOrReadResolvedAsset(normal.value(), error);
+}
+
+DataAsset* ContentLibrary::FindOrReadResolvedAsset(const std::string& normal, ContentError& error) {
+  if (const auto it = entries_.find(normal); it != entries_.end()) {
     if (it->second.asset) return it->second.asset.get();
-    error = {normal.value(), {}, {}, {}, "this is a template, not a data asset"};
+    error = {normal, {}, {}, {}, "this is a template, not a data asset"};
     return nullptr;
   }
   BeginLoad();
-  DataAsset* asset = ReadAsset(normal.value(), error);
+  DataAsset* asset = ReadAsset(normal, error);
   EndLoad(asset != nullptr);
   return asset;
 }
@@ -160,19 +164,23 @@ GameObject* ContentLibrary::FindOrReadTemplate(std::string_view path, ContentErr
     error = {std::string(path), {}, {}, {}, normal.message()};
     return nullptr;
   }
-  if (const auto it = entries_.find(normal.value()); it != entries_.end()) {
+  return FindOrReadResolvedTemplate(normal.value(), error);
+}
+
+GameObject* ContentLibrary::FindOrReadResolvedTemplate(const std::string& normal, ContentError& error) {
+  if (const auto it = entries_.find(normal); it != entries_.end()) {
     if (it->second.asset) {
-      error = {normal.value(), {}, {}, {}, "this is a data asset, not a template"};
+      error = {normal, {}, {}, {}, "this is a data asset, not a template"};
       return nullptr;
     }
     if (GameObject* root = it->second.templateRoot.get()) return root;
     // Still being read and its root not known yet: only its own instances can ask, and they
     // are refused before this.
-    error = {normal.value(), {}, {}, {}, "this template contains an instance of itself"};
+    error = {normal, {}, {}, {}, "this template contains an instance of itself"};
     return nullptr;
   }
   BeginLoad();
-  GameObject* root = ReadTemplate(normal.value(), error);
+  GameObject* root = ReadTemplate(normal, error);
   EndLoad(root != nullptr);
   return root;
 }
@@ -182,19 +190,19 @@ Result<Object*> ContentLibrary::Load(std::string_view path, const RefTarget& wan
   if (!resolved) return Result<Object*>::Fail(resolved.message());
   const std::string& normal = resolved.value();
   Object* candidate = nullptr;
-  std::string described;
+  const char* kind = nullptr;
   ContentError inner;
   if (content::EndsWith(normal, content::kAssetSuffix)) {
-    candidate = FindOrReadAsset(normal, inner);
-    described = "asset '" + normal + "'";
+    candidate = FindOrReadResolvedAsset(normal, inner);
+    kind = "asset '";
   } else if (content::EndsWith(normal, content::kTemplateSuffix)) {
-    candidate = FindOrReadTemplate(normal, inner);
-    described = "template '" + normal + "'";
+    candidate = FindOrReadResolvedTemplate(normal, inner);
+    kind = "template '";
   } else {
     return Result<Object*>::Fail("'" + normal + "' is neither a data asset (.asset.json) nor a template (.template.json)");
   }
   if (candidate == nullptr) return Result<Object*>::Fail("cannot load " + inner.ToString());
-  return content::SelectTarget(*candidate, wanted, described);
+  return content::SelectTarget(*candidate, wanted, [&] { return kind + normal + "'"; });
 }
 
 DataAsset* ContentLibrary::ReadAsset(const std::string& path, ContentError& error) {

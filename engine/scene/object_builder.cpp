@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content_json.h"
+#include "engine/core/copy_map.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -229,38 +230,37 @@ std::optional<ContentError> ObjectBuilder::CreateComponents(Entry& e) {
   if (list == nullptr) return std::nullopt;
   for (size_t k = 0; k < list->size(); ++k) {
     const Value& c = (*list)[k];
-    const std::string where = "components[" + std::to_string(k) + "]";
     const Value* typeIt = c.find("type");
     if (typeIt == nullptr || !typeIt->is_string()) {
-      return Fault(e, where + " needs \"type\": the registered name of a component type");
+      return Fault(e, "components[" + std::to_string(k) + "] needs \"type\": the registered name of a component type");
     }
-    const std::string typeName(typeIt->string());
+    const std::string_view authored = typeIt->string();
     std::string unknown;
-    const TypeInfo* type = FindType(typeName, "component", unknown);
-    if (type == nullptr) return Fault(e, unknown, typeName);
+    const TypeInfo* type = FindType(authored, "component", unknown);
+    const auto typeName = [authored] { return std::string(authored); };  // for a fault only
+    if (type == nullptr) return Fault(e, unknown, typeName());
     if (type == &TypeOf<Transform>()) {
-      return Fault(e, "the Transform is authored with the object's \"position\", \"rotation\" and \"scale\"", typeName);
+      return Fault(e, "the Transform is authored with the object's \"position\", \"rotation\" and \"scale\"", typeName());
     }
-    if (type->kind != TypeInfo::Kind::Component) return Fault(e, "'" + typeName + "' is not a component type", typeName);
+    if (type->kind != TypeInfo::Kind::Component) return Fault(e, "'" + typeName() + "' is not a component type", typeName());
     if (!type->create) {
-      return Fault(e, "component type '" + typeName + "' cannot be made from content (abstract, or no default constructor)",
-                   typeName);
+      return Fault(e, "component type '" + typeName() + "' cannot be made from content (abstract, or no default constructor)",
+                   typeName());
     }
     Component* made = e.object->AddComponent(*type);
-    if (made == nullptr) return Fault(e, "component type '" + typeName + "' could not be made", typeName);
+    if (made == nullptr) return Fault(e, "component type '" + typeName() + "' could not be made", typeName());
     e.components.push_back(made);
     if (const Value* it = c.find("enabled"); it != nullptr) {
-      if (!it->is_boolean()) return Fault(e, "\"enabled\" must be true or false, got " + KindName(*it), typeName);
+      if (!it->is_boolean()) return Fault(e, "\"enabled\" must be true or false, got " + KindName(*it), typeName());
       auto* behaviour = dynamic_cast<Behaviour*>(made);
-      if (behaviour == nullptr) return Fault(e, typeName + " has no enabled switch (it is not a Behaviour)", typeName);
+      if (behaviour == nullptr) return Fault(e, typeName() + " has no enabled switch (it is not a Behaviour)", typeName());
       behaviour->set_enabled(it->boolean());
     }
   }
   return std::nullopt;
 }
 
-GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object*, Object*>& map,
-                                    std::vector<std::pair<Component*, const TypeInfo*>>& copies) {
+GameObject& ObjectBuilder::CopyTree(const GameObject& src, detail::CopyMap& map) {
   GameObject& go = NewObject(src.name());
   go.set_tag(src.tag());
   go.set_layer(src.layer());
@@ -268,8 +268,8 @@ GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object
   go.transform().SetLocalPosition(src.transform().localPosition());
   go.transform().SetLocalRotation(src.transform().localRotation());
   go.transform().SetLocalScale(src.transform().localScale());
-  map[&src] = &go;
-  map[&src.transform()] = &go.transform();
+  map.Add(&src, &go);
+  map.Add(&src.transform(), &go.transform());
   for (const auto& c : src.components()) {
     if (c.get() == &src.transform()) continue;
     const TypeInfo* type = c->typeInfo();
@@ -278,11 +278,10 @@ GameObject& ObjectBuilder::CopyTree(const GameObject& src, std::map<const Object
     if (auto* b = dynamic_cast<Behaviour*>(copy); b != nullptr && !c->enabled()) b->set_enabled(false);
     detail::CopyFields(*type, static_cast<void*>(static_cast<Object*>(copy)),
                        static_cast<const void*>(static_cast<const Object*>(c.get())));
-    map[c.get()] = copy;
-    copies.emplace_back(copy, type);
+    map.AddComponent(c.get(), copy, *type);
   }
   for (Transform* child : src.transform().children()) {
-    GameObject& childCopy = CopyTree(child->gameObject(), map, copies);
+    GameObject& childCopy = CopyTree(child->gameObject(), map);
     childCopy.transform().SetParent(&go.transform(), false);
   }
   return go;
@@ -299,16 +298,10 @@ std::optional<ContentError> ObjectBuilder::CreateInstance(Entry& e) {
   const Result<GameObject*> loaded = library_.LoadTemplate(path);
   if (!loaded) return Fault(e, "\"template\": cannot load " + loaded.message());
   GameObject* source = loaded.value();
-  std::map<const Object*, Object*> map;
-  std::vector<std::pair<Component*, const TypeInfo*>> copies;
-  e.object = &CopyTree(*source, map, copies);
+  detail::CopyMap map;
+  e.object = &CopyTree(*source, map);
   // References inside the template point at the copy; others (assets, other templates) stay.
-  for (auto& [component, type] : copies) {
-    detail::VisitFieldRefs(*type, static_cast<void*>(static_cast<Object*>(component)), [&](RefBase& ref) {
-      const auto it = map.find(ref.GetObject());
-      if (it != map.end()) ref.SetObject(it->second);
-    });
-  }
+  map.RemapReferences();
   for (const auto& c : e.object->components()) {
     if (c.get() != &e.object->transform()) e.components.push_back(c.get());
   }
@@ -448,9 +441,11 @@ Result<Object*> ObjectBuilder::ResolveNamed(std::string_view key, std::string_vi
   const auto it = ids_.find(name);
   if (it == ids_.end()) return R::Fail("no object or component has the id \"" + std::string(name) + "\" in this file");
   const Entry& target = entries_[it->second.entry];
-  if (it->second.component < 0) return SelectTarget(*target.object, wanted, "object " + Describe(target));
+  if (it->second.component < 0) {
+    return SelectTarget(*target.object, wanted, [&] { return "object " + Describe(target); });
+  }
   Component* c = target.components[static_cast<size_t>(it->second.component)];
-  return SelectTarget(*c, wanted, "component \"" + std::string(name) + "\"");
+  return SelectTarget(*c, wanted, [&] { return "component \"" + std::string(name) + "\""; });
 }
 
 // ---------------------------------------------------------------------------------------------

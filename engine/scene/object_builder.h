@@ -8,12 +8,12 @@
 //             template has exactly one root;
 //   Read(i)   entry i's component fields, references resolved by id inside the file or by path.
 // Entries are numbered in file order, each object before the children nested in it.
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/copy_map.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
 #include "engine/scene/content_document.h"
@@ -77,8 +77,7 @@ class ObjectBuilder final : public ContentReadContext {
   std::optional<ContentError> CreateComponents(Entry& e);
   std::optional<std::string> ApplyObjectValues(Entry& e, bool forInstance);
   GameObject& NewObject(const std::string& name);
-  GameObject& CopyTree(const GameObject& src, std::map<const Object*, Object*>& map,
-                       std::vector<std::pair<Component*, const TypeInfo*>>& copies);
+  GameObject& CopyTree(const GameObject& src, detail::CopyMap& map);
   ContentError Fault(const Entry& e, std::string message, std::string component = {}, std::string field = {}) const;
   // Built only for faults: most loads never need them.
   std::string Describe(const Entry& e) const;

@@ -17,7 +17,8 @@ std::string DescribeWanted(const RefTarget& wanted) {
   return "an object";
 }
 
-Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const std::string& described) {
+Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted,
+                             const std::function<std::string()>& describe) {
   using R = Result<Object*>;
   const auto isA = [&](const Object& o) {
     return wanted.type == nullptr || (o.typeInfo() != nullptr && o.typeInfo()->IsA(*wanted.type));
@@ -31,8 +32,8 @@ Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const s
         for (const auto& c : go->components()) {
           if (isA(*c)) return static_cast<Object*>(c.get());
         }
-        return R::Fail(described + " has no " + (wanted.type != nullptr ? wanted.type->name : "such") + " component");
-      case RefTarget::Kind::Asset: return R::Fail(described + " is a scene object, not " + DescribeWanted(wanted));
+        return R::Fail(describe() + " has no " + (wanted.type != nullptr ? wanted.type->name : "such") + " component");
+      case RefTarget::Kind::Asset: return R::Fail(describe() + " is a scene object, not " + DescribeWanted(wanted));
     }
   }
   // A registered type says whether it is a component (its kind follows its C++ bases); only an
@@ -46,10 +47,10 @@ Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const s
       case RefTarget::Kind::AnyObject: return static_cast<Object*>(c);
       case RefTarget::Kind::Component:
         if (isA(*c)) return static_cast<Object*>(c);
-        return R::Fail(described + " is a " + c->typeName() + ", not " + DescribeWanted(wanted));
+        return R::Fail(describe() + " is a " + c->typeName() + ", not " + DescribeWanted(wanted));
       case RefTarget::Kind::GameObject:
-        return R::Fail(described + " is a component (" + c->typeName() + "); a GameObject field takes an object's id");
-      case RefTarget::Kind::Asset: return R::Fail(described + " is a component, not " + DescribeWanted(wanted));
+        return R::Fail(describe() + " is a component (" + c->typeName() + "); a GameObject field takes an object's id");
+      case RefTarget::Kind::Asset: return R::Fail(describe() + " is a component, not " + DescribeWanted(wanted));
     }
   }
   if (dynamic_cast<DataAsset*>(&candidate) != nullptr) {
@@ -57,12 +58,12 @@ Result<Object*> SelectTarget(Object& candidate, const RefTarget& wanted, const s
       case RefTarget::Kind::AnyObject: return &candidate;
       case RefTarget::Kind::Asset:
         if (isA(candidate)) return &candidate;
-        return R::Fail(described + " is a " + candidate.typeName() + ", not " + DescribeWanted(wanted));
+        return R::Fail(describe() + " is a " + candidate.typeName() + ", not " + DescribeWanted(wanted));
       case RefTarget::Kind::GameObject:
-      case RefTarget::Kind::Component: return R::Fail(described + " is a data asset, not " + DescribeWanted(wanted));
+      case RefTarget::Kind::Component: return R::Fail(describe() + " is a data asset, not " + DescribeWanted(wanted));
     }
   }
-  return R::Fail(described + " cannot be referred to");
+  return R::Fail(describe() + " cannot be referred to");
 }
 
 }  // namespace engine::content

@@ -45,6 +45,16 @@ class SelfDestroyer : public engine::Behaviour {
   void OnDestroy() override { Note("SelfDestroyer.OnDestroy"); }
 };
 
+// Destroys another object at once inside its Awake.
+class Executioner : public engine::Behaviour {
+ public:
+  engine::GameObject* victim = nullptr;
+  void Awake() override {
+    Note(name() + ".Awake");
+    engine::DestroyImmediate(victim);
+  }
+};
+
 class Holder : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> inner;
@@ -87,6 +97,18 @@ TEST_F(LifecycleTest, ObjectDestroyedInsideItsOwnAwakeRunsNoFurtherHook) {
   Step(3);
   EXPECT_EQ(journal, (std::vector<std::string>{"SelfDestroyer.Awake"}));
   EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedByAnEarlierAwakeOfItsBatchRunsNoHook) {
+  auto& a = world().CreateUnderConstruction("A", nullptr);
+  auto& b = world().CreateUnderConstruction("B", nullptr);
+  b.AddComponent<Recorder>();
+  a.AddComponent<Executioner>().victim = &b;
+  auto& c = world().CreateUnderConstruction("C", nullptr);
+  c.AddComponent<Recorder>();
+  world().FinishConstruction({&a, &b, &c});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "C.Awake", "C.OnEnable", "C.Start", "C.Update"}));
 }
 
 TEST_F(LifecycleTest, DeferredDestroyStaysVisibleUntilTheFrameEnds) {
@@ -270,11 +292,16 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterImmediateDestroy) {
   auto& r = go.AddComponent<Recorder>();
   engine::Ref<Recorder> ref(&r);
   engine::Ref<engine::GameObject> goRef(&go);
+  auto& untouched = go.AddComponent<Recorder>();  // no ref taken before its destroy
   engine::DestroyImmediate(&go);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(goRef);
   EXPECT_TRUE(ref.IsDangling());
-  EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake", "G.OnEnable", "G.OnDisable", "G.OnDestroy"}));
+  // Its memory waits for the frame's end; a ref first taken now reads empty all the same.
+  EXPECT_FALSE(engine::Ref<Recorder>(&untouched));
+  EXPECT_TRUE(engine::Ref<Recorder>(&untouched).IsDangling());
+  EXPECT_EQ(journal, (std::vector<std::string>{"G.Awake", "G.OnEnable", "G.Awake", "G.OnEnable", "G.OnDisable",
+                                               "G.OnDisable", "G.OnDestroy", "G.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DereferencingAnEmptyRefAbortsNamingTheType) {

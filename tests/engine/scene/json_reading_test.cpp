@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/type_registry.h"
+#include "engine/scene/content_document.h"
 #include "scene_test_types.h"
 
 namespace scene_test {
@@ -145,6 +146,40 @@ TEST_F(JsonReadingTest, RefusesMalformedTextWithItsPlace) {
   }
 }
 
+// Strings and blank runs are scanned many bytes at a time: whatever ends a run (a quote, an
+// escape, a control byte, a UTF-8 sequence, the text's end) is met wherever it falls.
+TEST(ContentDocument, RunsEndAtTheirFirstSpecialByteWherever) {
+  for (size_t n = 0; n < 40; ++n) {
+    SCOPED_TRACE(n);
+    const std::string run(n, 'a');
+    const std::string blank(n, ' ');
+    for (const char* inner : {"\\\"x", "\\\\", "\xC3\xA9", "\x7F", "~", ""}) {
+      const std::string text = blank + "[\"" + run + inner + run + "\"" + blank + "\n\t\r" + blank + ",1]" + blank;
+      engine::content::Document doc;
+      const auto fault = engine::content::ParseDocument(text, doc);
+      ASSERT_FALSE(fault) << *fault;
+      EXPECT_EQ(engine::content::ToJson(doc.root()), engine::Json::parse(text));
+    }
+    const std::string column = std::to_string(n + 3);
+    const struct {
+      std::string text;
+      std::string fault;
+    } bad[] = {
+        {"[\"" + run + "\x01\"]", "column " + column + ": control character in a string"},
+        {"[\"" + run + "\xC3\"]", "column " + column + ": text is not UTF-8"},
+        {"[\"" + run, "column " + column + ": unterminated string"},
+        {"[ " + blank + "x]", "column " + column + ": expected a value, got 'x'"},
+        {"\n" + blank, "line 2, column " + std::to_string(n + 1) + ": expected a value, got the end of the text"},
+    };
+    for (const auto& b : bad) {
+      engine::content::Document doc;
+      const auto fault = engine::content::ParseDocument(b.text, doc);
+      ASSERT_TRUE(fault.has_value()) << b.text;
+      EXPECT_NE(fault->find(b.fault), std::string::npos) << *fault;
+    }
+  }
+}
+
 // A content file's plain fields read exactly as the field types' own readers read the same JSON:
 // the same value, or the same fault.
 TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
@@ -161,6 +196,8 @@ TEST_F(JsonReadingTest, PlainFieldsReadAsTheirTypesReadThem) {
       {"v3", "[1, 2, 1e39]"}, {"v3", "{\"x\": 1}"}, {"v4", "[1, 2, 3, 4]"}, {"v4", "[1, 2, 3]"},
       {"c", "[0.5, 0.25, 1]"}, {"c", "[0.5, 0.25, 1, 0.5]"}, {"c", "\"#FF8000\""}, {"c", "\"#FF800080\""},
       {"c", "[1, 2]"}, {"c", "[1, 2, 3, 4, 5]"}, {"c", "[1, true, 3]"}, {"c", "\"red\""},
+      {"c", "\"#0aF3c9\""}, {"c", "\"#F2F5F8\""}, {"c", "\"#FF80\""}, {"c", "\"#FF8000800\""}, {"c", "\"FF8000\""},
+      {"c", "\"#FG8000\""}, {"c", "\"# F8000\""}, {"c", "\"#+F8000\""}, {"c", "\"#-18000\""}, {"c", "\"#0x8000\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.value);

@@ -10,7 +10,9 @@ struct TypeInfo;
 class Object;
 
 namespace detail {
-// Shared between an object and every Ref to it; `object` is cleared when the object dies.
+// Shared between an object and every Ref to it; `object` is cleared when the object dies. Made
+// the first time something asks for it: most objects are never referred to, and a block each
+// was about a tenth of start-up's heap allocations.
 struct Liveness {
   Object* object = nullptr;
 };
@@ -34,11 +36,19 @@ class Object {
   // Simple type name ("AudioManager"), as log texts use it.
   std::string typeName() const;
 
-  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+  const std::shared_ptr<detail::Liveness>& liveness() const {
+    if (!liveness_) MakeLiveness();
+    return liveness_;
+  }
+  // False once the object is destroyed, though its memory may still wait to be freed.
+  bool alive() const { return alive_; }
 
  protected:
   // Refs read empty from here on. Called once when the object is destroyed.
-  void MarkDead() { liveness_->object = nullptr; }
+  void MarkDead() {
+    alive_ = false;
+    if (liveness_) liveness_->object = nullptr;
+  }
 
  private:
   friend class World;
@@ -48,9 +58,12 @@ class Object {
   friend class TypeBuilder;
 
   std::string name_;
+  void MakeLiveness() const;
+
   std::uint64_t instanceId_;
-  std::shared_ptr<detail::Liveness> liveness_;
+  mutable std::shared_ptr<detail::Liveness> liveness_;
   const TypeInfo* typeInfo_ = nullptr;
+  bool alive_ = true;
 
  public:
   // Used by factories; not part of the game's interface.

@@ -78,6 +78,9 @@ class ContentLibrary final : public RuntimeService, public AssetLoader {
   }
   DataAsset* FindOrReadAsset(std::string_view path, ContentError& error);
   GameObject* FindOrReadTemplate(std::string_view path, ContentError& error);
+  // The same for a path Resolve gave (normalised, with its file suffix).
+  DataAsset* FindOrReadResolvedAsset(const std::string& normal, ContentError& error);
+  GameObject* FindOrReadResolvedTemplate(const std::string& normal, ContentError& error);
   DataAsset* ReadAsset(const std::string& path, ContentError& error);
   GameObject* ReadTemplate(const std::string& path, ContentError& error);
 
