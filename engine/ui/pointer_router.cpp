@@ -113,6 +113,19 @@ void PointerRouter::Update(Pointer& p, const EventSystem& system, Vector2 positi
   GameObject* hit = p.hit.get();
   const bool pressedNow = pressed && !p.down;
   const bool releasedNow = !pressed && p.down;
+  if (!pressed && !releasedNow && scroll == Vector2{}) {
+    // Nothing pressed, let go or scrolled: at most the hover changes (most frames: not even it).
+    if (hovers) {
+      if (SameEnter(p, hit)) {
+        DropDestroyedHovers(p);
+      } else {
+        PointerEventData data = MakeData(p, delta);
+        EnterExit(p, hit, data);
+      }
+    }
+    p.down = pressed;
+    return;
+  }
   PointerEventData data = MakeData(p, delta);
   if (hovers || pressed || releasedNow) EnterExit(p, hit, data);
 
@@ -205,10 +218,18 @@ void PointerRouter::Release(Pointer& p, PointerEventData& data) {
   p.eligibleForClick = false;
 }
 
+bool PointerRouter::SameEnter(const Pointer& p, GameObject* target) {
+  return target == p.enter.get() && static_cast<bool>(p.enter) == (target != nullptr);
+}
+
+void PointerRouter::DropDestroyedHovers(Pointer& p) {
+  std::erase_if(p.hovered, [](const Ref<GameObject>& r) { return !r; });
+}
+
 void PointerRouter::EnterExit(Pointer& p, GameObject* target, PointerEventData& data) {
-  if (target == p.enter.get() && static_cast<bool>(p.enter) == (target != nullptr)) {
+  if (SameEnter(p, target)) {
     // Same target; drop parents that were destroyed meanwhile.
-    std::erase_if(p.hovered, [](const Ref<GameObject>& r) { return !r; });
+    DropDestroyedHovers(p);
     return;
   }
   // Handlers may destroy objects at once: hold the chain by reference.

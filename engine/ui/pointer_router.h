@@ -47,6 +47,10 @@ class PointerRouter {
 
   void Update(Pointer& p, const EventSystem& system, Vector2 position, bool pressed, Vector2 scroll, bool hovers);
   void EnterExit(Pointer& p, GameObject* target, PointerEventData& data);
+  // `target` is what the pointer already entered.
+  static bool SameEnter(const Pointer& p, GameObject* target);
+  // Forgets hovered objects destroyed meanwhile.
+  static void DropDestroyedHovers(Pointer& p);
   void Release(Pointer& p, PointerEventData& data);
   PointerEventData MakeData(const Pointer& p, Vector2 delta) const;
 
