@@ -174,6 +174,13 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
 }
 
 bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& control) {
+  for (const KnownPath& known : knownPaths_) {
+    if (known.size == 0 || std::string_view(known.text.data(), known.size) != path) continue;
+    device = FirstOf(known.kind);
+    if (device == nullptr) break;  // the full path below reports it
+    control = known.control;
+    return true;
+  }
   std::string_view kindName;
   std::string_view controlPath;
   if (!SplitControlPath(path, kindName, controlPath)) {
@@ -194,6 +201,14 @@ bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& 
   if (control < 0) {
     ReportError("Input: \"" + std::string(path) + "\" names no control of " + DeviceKindName(*kind));
     return false;
+  }
+  KnownPath& known = knownPaths_[nextKnownPath_];
+  if (path.size() <= known.text.size()) {
+    std::copy(path.begin(), path.end(), known.text.begin());
+    known.size = path.size();
+    known.kind = *kind;
+    known.control = control;
+    nextKnownPath_ = (nextKnownPath_ + 1) % knownPaths_.size();
   }
   return true;
 }

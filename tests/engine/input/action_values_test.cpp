@@ -333,3 +333,19 @@ TEST_F(ActionValues, AssetOutlivingItsSystemGoesQuiet) {
   EXPECT_FALSE(A("Jump").IsPressed());
   EXPECT_FALSE(kept->FindActionMap("Play")->enabled());
 }
+
+// Writes by path find the device connected at the time of each write, however often the same
+// path was named before.
+TEST_F(InputFixture, APathNamedBeforeReachesTheDeviceConnectedNow) {
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(input.Press("<Keyboard>/space"));
+  input.RemoveDevice(*input.FirstOf(DeviceKind::Keyboard));
+  EXPECT_FALSE(input.Press("<Keyboard>/space"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no Keyboard is connected"), std::string::npos) << errors[0];
+  engine::input::InputDevice& fresh = input.AddDevice(DeviceKind::Keyboard, "Second");
+  ASSERT_TRUE(input.Press("<Keyboard>/space"));
+  input.Update();
+  EXPECT_TRUE(fresh.IsHeld("space"));
+  EXPECT_FALSE(input.Press("<Keyboard>/noSuchKey"));
+  EXPECT_EQ(errors.size(), 2u);
+}
