@@ -58,8 +58,11 @@ void PointerRouter::Process() {
     Update(mouse_, *system, mouse->ReadVector2(c.position), mouse->ReadFloat(c.leftButton) >= 0.5f,
            mouse->ReadVector2(c.scroll), true);
   }
-  if (input::InputDevice* screen = input.FirstOf(input::DeviceKind::Touchscreen)) {
+  input::InputDevice* screen = input.FirstOf(input::DeviceKind::Touchscreen);
+  if (screen != nullptr && !(noTouches_.deviceId == screen->deviceId() && noTouches_.writes == screen->stateWrites())) {
     const TouchControls& c = Touches();
+    const int screenId = screen->deviceId();
+    bool anyDown = false;
     for (int i = 0; i < kTouches; ++i) {
       Pointer& p = touches_[static_cast<size_t>(i)];
       p.id = i;
@@ -67,7 +70,12 @@ void PointerRouter::Process() {
       if (!pressed && !p.down) continue;  // a finger that is not on the screen points nowhere
       Update(p, *system, screen->ReadVector2(c.position[i]), pressed, {}, false);
       if (!pressed) p.hasPosition = false;
+      anyDown = anyDown || p.down;
     }
+    // A handler may have changed the devices: remember only the screen still connected.
+    const input::InputDevice* now = input.FirstOf(input::DeviceKind::Touchscreen);
+    noTouches_ = !anyDown && now != nullptr && now->deviceId() == screenId ? NoTouches{screenId, now->stateWrites()}
+                                                                          : NoTouches{};
   }
 }
 

@@ -2,6 +2,7 @@
 // Routes the mouse and the touches to the UI once per frame: ray casts at each pointer and sends
 // the pointer events (see pointer_events.h for who receives what).
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -58,6 +59,13 @@ class PointerRouter {
   Runtime& runtime_;
   Pointer mouse_;
   std::array<Pointer, kTouches> touches_;
+  // The touchscreen and its write count when every finger was last seen off it: until it is
+  // written again no finger can be on it, and its touches need no look.
+  struct NoTouches {
+    int deviceId = -1;
+    std::uint64_t writes = 0;
+  };
+  NoTouches noTouches_;
 };
 
 }  // namespace engine::ui
