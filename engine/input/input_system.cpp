@@ -140,11 +140,19 @@ void InputSystem::Update() {
   for (int id : ids) {
     InputDevice* device = FindDevice(id);
     if (device == nullptr) continue;
-    for (const int slot : device->layout().accumulatingSlots()) {
+    // Not written since every amount was 0: they still are.
+    if (device->accumulatingZeroAt_ == device->stateWrites()) continue;
+    const std::vector<int>& slots = device->layout().accumulatingSlots();
+    for (const int slot : slots) {
       if (device->ReadSlot(slot) == 0.0f) continue;
       const std::pair<int, int> key{device->deviceId(), slot};
       if (std::find(accumulated_.begin(), accumulated_.end(), key) == accumulated_.end()) ApplySlot(*device, slot, 0.0f);
       if (FindDevice(id) == nullptr) break;
+    }
+    device = FindDevice(id);
+    if (device != nullptr &&
+        std::all_of(slots.begin(), slots.end(), [device](int slot) { return device->ReadSlot(slot) == 0.0f; })) {
+      device->accumulatingZeroAt_ = device->stateWrites();
     }
   }
 }

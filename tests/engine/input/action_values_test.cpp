@@ -177,12 +177,17 @@ TEST_F(ActionValues, SidelessModifiersAndHalfAxesWriteTheControlsUnderThem) {
 }
 
 TEST_F(ActionValues, DeltaAmountsAddUpWithinAFrameAndResetAfter) {
-  input.SetValue("<Mouse>/delta", Vector2{1, 0});
-  input.SetValue("<Mouse>/delta", Vector2{2, 0.5f});
-  input.Update();
-  EXPECT_EQ(A("Look").ReadVector2(), (Vector2{3, 0.5f}));
-  input.Update();
-  EXPECT_EQ(A("Look").ReadVector2(), Vector2{});
+  // Twice, with idle frames between: an amount after frames of none still resets.
+  for (int round = 0; round < 2; ++round) {
+    input.SetValue("<Mouse>/delta", Vector2{1, 0});
+    input.SetValue("<Mouse>/delta", Vector2{2, 0.5f});
+    input.Update();
+    EXPECT_EQ(A("Look").ReadVector2(), (Vector2{3, 0.5f}));
+    input.Update();
+    EXPECT_EQ(A("Look").ReadVector2(), Vector2{});
+    input.Update();
+    input.Update();
+  }
 }
 
 TEST_F(ActionValues, ActiveControlNamesTheDeviceThatDrives) {

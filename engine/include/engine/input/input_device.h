@@ -78,6 +78,8 @@ class InputDevice {
   std::vector<float> pending_;
   std::vector<float> previous_;  // the state of the sample before this frame's
   std::uint64_t stateWrites_ = 0;
+  // stateWrites_ when every accumulating slot was last seen at 0 (none: the maximum).
+  std::uint64_t accumulatingZeroAt_ = UINT64_MAX;
 };
 
 }  // namespace engine::input
