@@ -54,9 +54,13 @@ void PointerRouter::Process() {
   input::InputSystem& input = input::InputOf(runtime_);
   mouse_.id = -1;
   if (input::InputDevice* mouse = input.FirstOf(input::DeviceKind::Mouse)) {
-    const MouseControls& c = Mouse();
-    Update(mouse_, *system, mouse->ReadVector2(c.position), mouse->ReadFloat(c.leftButton) >= 0.5f,
-           mouse->ReadVector2(c.scroll), true);
+    // The state reads as it did while the mouse is not written.
+    if (!(mouseRead_.deviceId == mouse->deviceId() && mouseRead_.writes == mouse->stateWrites())) {
+      const MouseControls& c = Mouse();
+      mouseRead_ = {mouse->deviceId(), mouse->stateWrites(), mouse->ReadVector2(c.position),
+                    mouse->ReadFloat(c.leftButton) >= 0.5f, mouse->ReadVector2(c.scroll)};
+    }
+    Update(mouse_, *system, mouseRead_.position, mouseRead_.pressed, mouseRead_.scroll, true);
   }
   input::InputDevice* screen = input.FirstOf(input::DeviceKind::Touchscreen);
   if (screen != nullptr && !(noTouches_.deviceId == screen->deviceId() && noTouches_.writes == screen->stateWrites())) {

@@ -66,6 +66,15 @@ class PointerRouter {
     std::uint64_t writes = 0;
   };
   NoTouches noTouches_;
+  // The mouse's controls as read at its write count.
+  struct MouseRead {
+    int deviceId = -1;
+    std::uint64_t writes = 0;
+    Vector2 position;
+    bool pressed = false;
+    Vector2 scroll;
+  };
+  MouseRead mouseRead_;
 };
 
 }  // namespace engine::ui
