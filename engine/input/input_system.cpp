@@ -42,6 +42,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
   const auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d.get() == &device; });
   if (it == devices_.end()) return;
   const std::unique_ptr<InputDevice> owned = std::move(*it);
+  ++removals_;
   devices_.erase(it);
   std::erase(deviceViews_, owned.get());
   const int id = owned->deviceId();
@@ -161,6 +162,7 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
   if (device.ReadSlot(slot) == value) return;
   device.SetSlot(slot, value);
   const int id = device.deviceId();
+  const std::uint64_t removals = removals_;
   // Over the assets there now, kept alive while their listeners run.
   std::vector<std::shared_ptr<InputActionAsset>>& assets = applyingAssets_;
   assets.assign(assets_.begin(), assets_.end());
@@ -170,7 +172,7 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
       if (!map->enabled()) continue;
       for (InputAction* action : map->actions()) {
         // A listener may have removed the device; stop feeding it.
-        if (FindDevice(id) == nullptr) {
+        if (removals_ != removals && FindDevice(id) == nullptr) {
           release();
           return;
         }

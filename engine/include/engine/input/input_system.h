@@ -114,6 +114,7 @@ class InputSystem {
   // Accumulating slots written in the current sample, as (device id, slot).
   std::vector<std::pair<int, int>> accumulated_;
   std::uint64_t updateCount_ = 0;
+  std::uint64_t removals_ = 0;  // devices removed so far: until it grows, every device is there
   int nextDeviceId_ = 1;
   std::function<void(std::string_view)> errorHandler_;
 };
