@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera_rig_service.h"
 #include "engine/core/drawn_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -40,6 +41,8 @@ Pose Camera::DrawnPose() const {
   if (hasShot_ && at == shotPlacedAt_) return shot_;
   return DrawnPoses::Current().PoseOf(transform());
 }
+
+void Camera::WantDrawnShots(Runtime& runtime) { runtime.Service<CameraRigService>().WantDrawnShots(); }
 
 void Camera::SetDrawnShot(const Pose& drawn) {
   hasShot_ = true;

@@ -47,7 +47,8 @@ void CameraRigDriver::UpdateRig(float deltaTime) {
     }
     return;
   }
-  VirtualCamera* live = CameraRigService::Current().LiveCamera();
+  const CameraRigService& rig = CameraRigService::Current();
+  VirtualCamera* live = rig.LiveCamera();
   if (live == nullptr) {
     active_.Reset();
     blending_ = false;
@@ -69,26 +70,28 @@ void CameraRigDriver::UpdateRig(float deltaTime) {
   }
   active_ = live;
   // A camera that was not live last frame has no damping history worth keeping.
-  live->UpdateCameraState(deltaTime, !placed_ || changed);
+  const bool drawShot = rig.drawnShotsWanted();
+  live->UpdateCameraState(deltaTime, !placed_ || changed, drawShot);
   CameraState out = live->state();
-  CameraState drawn = live->drawnState();
+  CameraState drawn;
+  if (drawShot) drawn = live->drawnState();
   if (blending_) {
     blendElapsed_ += deltaTime;
     const float t = blendElapsed_ / blend_.time;
     out = CameraState::Lerp(blendFrom_, out, BlendWeight(blend_.style, t));
-    drawn = CameraState::Lerp(blendFromDrawn_, drawn, BlendWeight(blend_.style, t));
+    if (drawShot) drawn = CameraState::Lerp(blendFromDrawn_, drawn, BlendWeight(blend_.style, t));
     if (t >= 1.0f) blending_ = false;
   }
-  Apply(*camera, out, drawn);
+  Apply(*camera, out, drawShot ? &drawn : nullptr);
   placed_ = true;
 }
 
-void CameraRigDriver::Apply(Camera& camera, const CameraState& state, const CameraState& drawn) {
+void CameraRigDriver::Apply(Camera& camera, const CameraState& state, const CameraState* drawn) {
   camera.transform().SetPositionAndRotation(state.position, state.rotation);
   camera.fieldOfView = state.lens.fieldOfView;
   camera.nearClipPlane = state.lens.nearClipPlane;
   camera.farClipPlane = state.lens.farClipPlane;
-  camera.SetDrawnShot({drawn.position, drawn.rotation});
+  if (drawn != nullptr) camera.SetDrawnShot({drawn->position, drawn->rotation});
 }
 
 void CameraRigDriver::OnEnable() { CameraRigService::Current().Enable(*this); }

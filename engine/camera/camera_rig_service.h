@@ -33,12 +33,19 @@ class CameraRigService final : public RuntimeService {
   // Whether any driver follows `camera` now.
   bool IsLive(const VirtualCamera& camera) const;
 
+  // Something draws this runtime's pictures (Camera::WantDrawnShots): from then on every
+  // placement works out the drawn shot too. One way only: a shot left out for a while would
+  // damp from a stale point.
+  void WantDrawnShots() { drawnShotsWanted_ = true; }
+  bool drawnShotsWanted() const { return drawnShotsWanted_; }
+
  private:
   void UpdateDrivers();
 
   Runtime& runtime_;
   int callback_ = 0;
   std::uint64_t nextSerial_ = 1;
+  bool drawnShotsWanted_ = false;
   std::vector<Ref<VirtualCamera>> cameras_;
   std::vector<Ref<CameraRigDriver>> drivers_;
   std::vector<Ref<CameraRigDriver>> updating_;  // UpdateDrivers' snapshot

@@ -26,7 +26,7 @@ CameraState VirtualCamera::state() const {
 }
 
 CameraState VirtualCamera::drawnState() const {
-  if (updated_) return drawnState_;
+  if (drawnUpdated_) return drawnState_;
   return StateAt(DrawnPoses::Current().PoseOf(transform()), lens);
 }
 
@@ -35,8 +35,7 @@ bool VirtualCamera::IsLive() const {
   return rig != nullptr && rig->IsLive(*this);
 }
 
-void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
-  const DrawnPoses& drawn = DrawnPoses::Current();
+void VirtualCamera::UpdateCameraState(float deltaTime, bool cut, bool drawShot) {
   state_.lens = lens;
   drawnState_.lens = lens;
   bool placed = false;
@@ -45,14 +44,16 @@ void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
   ThirdPersonFollow* body = body_.get();
   if (body != nullptr && body->isActiveAndEnabled() && follow) {
     body->PlaceCamera(*follow, deltaTime, cut, state_.position, state_.rotation);
-    body->PlaceDrawnCamera(*follow, deltaTime, cut, drawnState_.position, drawnState_.rotation);
+    if (drawShot) body->PlaceDrawnCamera(*follow, deltaTime, cut, drawnState_.position, drawnState_.rotation);
     placed = true;
   } else {
     state_.position = transform().position();
     state_.rotation = transform().rotation();
-    const Pose at = drawn.PoseOf(transform());
-    drawnState_.position = at.position;
-    drawnState_.rotation = at.rotation;
+    if (drawShot) {
+      const Pose at = DrawnPoses::Current().PoseOf(transform());
+      drawnState_.position = at.position;
+      drawnState_.rotation = at.rotation;
+    }
   }
   if (lookAt) {
     const Vector3 toTarget = lookAt->position() - state_.position;
@@ -60,11 +61,15 @@ void VirtualCamera::UpdateCameraState(float deltaTime, bool cut) {
       state_.rotation = Quaternion::LookRotation(toTarget, Vector3::up());
       placed = true;
     }
-    drawnState_.rotation = Facing(drawnState_.position, drawn.PoseOf(*lookAt).position, drawnState_.rotation);
+    if (drawShot) {
+      drawnState_.rotation =
+          Facing(drawnState_.position, DrawnPoses::Current().PoseOf(*lookAt).position, drawnState_.rotation);
+    }
   }
   // The camera's own object shows where the shot is, for tools and renderers that look at it.
   if (placed) transform().SetPositionAndRotation(state_.position, state_.rotation);
   updated_ = true;
+  drawnUpdated_ = drawShot;
 }
 
 void VirtualCamera::OnEnable() { activationSerial_ = CameraRigService::Current().Enable(*this); }

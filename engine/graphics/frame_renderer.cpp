@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.h"
+#include "engine/core/runtime.h"
 #include "engine/math/mathf.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/render_pipeline.h"
@@ -503,10 +505,15 @@ FrameRenderer::~FrameRenderer() = default;
 Result<std::unique_ptr<FrameRenderer>> FrameRenderer::Create(const std::filesystem::path& contentRoot) {
   std::unique_ptr<FrameRenderer> renderer(new FrameRenderer());
   if (Status s = renderer->impl_->Build(contentRoot); !s.ok()) return Result<std::unique_ptr<FrameRenderer>>::Fail(s.message());
+  // Pictures are taken from the camera's drawn shot from the runtime's first frame on.
+  if (Runtime* runtime = Runtime::Current()) Camera::WantDrawnShots(*runtime);
   return Result<std::unique_ptr<FrameRenderer>>(std::move(renderer));
 }
 
-void FrameRenderer::Render(Runtime& runtime, int width, int height) { impl_->Render(runtime, width, height); }
+void FrameRenderer::Render(Runtime& runtime, int width, int height) {
+  Camera::WantDrawnShots(runtime);  // a runtime made after the renderer
+  impl_->Render(runtime, width, height);
+}
 
 Image FrameRenderer::ReadPixels() const {
   const int w = impl_->framebufferWidth;

@@ -172,11 +172,6 @@ void InputAction::Resolve() {
   if (active_.valid() && !UsesDevice(active_.device)) active_ = {};
 }
 
-bool InputAction::DependsOn(const InputDevice* device, int slot) const {
-  return std::any_of(dependencies_.begin(), dependencies_.end(),
-                     [&](const auto& d) { return d.first == device && d.second == slot; });
-}
-
 bool InputAction::UsesDevice(const InputDevice* device) const {
   return std::any_of(dependencies_.begin(), dependencies_.end(), [&](const auto& d) { return d.first == device; });
 }

@@ -42,6 +42,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
   const auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d.get() == &device; });
   if (it == devices_.end()) return;
   const std::unique_ptr<InputDevice> owned = std::move(*it);
+  ++removals_;
   devices_.erase(it);
   std::erase(deviceViews_, owned.get());
   const int id = owned->deviceId();
@@ -140,11 +141,19 @@ void InputSystem::Update() {
   for (int id : ids) {
     InputDevice* device = FindDevice(id);
     if (device == nullptr) continue;
-    for (const int slot : device->layout().accumulatingSlots()) {
+    // Not written since every amount was 0: they still are.
+    if (device->accumulatingZeroAt_ == device->stateWrites()) continue;
+    const std::vector<int>& slots = device->layout().accumulatingSlots();
+    for (const int slot : slots) {
       if (device->ReadSlot(slot) == 0.0f) continue;
       const std::pair<int, int> key{device->deviceId(), slot};
       if (std::find(accumulated_.begin(), accumulated_.end(), key) == accumulated_.end()) ApplySlot(*device, slot, 0.0f);
       if (FindDevice(id) == nullptr) break;
+    }
+    device = FindDevice(id);
+    if (device != nullptr &&
+        std::all_of(slots.begin(), slots.end(), [device](int slot) { return device->ReadSlot(slot) == 0.0f; })) {
+      device->accumulatingZeroAt_ = device->stateWrites();
     }
   }
 }
@@ -153,6 +162,7 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
   if (device.ReadSlot(slot) == value) return;
   device.SetSlot(slot, value);
   const int id = device.deviceId();
+  const std::uint64_t removals = removals_;
   // Over the assets there now, kept alive while their listeners run.
   std::vector<std::shared_ptr<InputActionAsset>>& assets = applyingAssets_;
   assets.assign(assets_.begin(), assets_.end());
@@ -162,7 +172,7 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
       if (!map->enabled()) continue;
       for (InputAction* action : map->actions()) {
         // A listener may have removed the device; stop feeding it.
-        if (FindDevice(id) == nullptr) {
+        if (removals_ != removals && FindDevice(id) == nullptr) {
           release();
           return;
         }
@@ -174,6 +184,13 @@ void InputSystem::ApplySlot(InputDevice& device, int slot, float value) {
 }
 
 bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& control) {
+  for (const KnownPath& known : knownPaths_) {
+    if (known.size == 0 || std::string_view(known.text.data(), known.size) != path) continue;
+    device = FirstOf(known.kind);
+    if (device == nullptr) break;  // the full path below reports it
+    control = known.control;
+    return true;
+  }
   std::string_view kindName;
   std::string_view controlPath;
   if (!SplitControlPath(path, kindName, controlPath)) {
@@ -194,6 +211,14 @@ bool InputSystem::ResolvePath(std::string_view path, InputDevice*& device, int& 
   if (control < 0) {
     ReportError("Input: \"" + std::string(path) + "\" names no control of " + DeviceKindName(*kind));
     return false;
+  }
+  KnownPath& known = knownPaths_[nextKnownPath_];
+  if (path.size() <= known.text.size()) {
+    std::copy(path.begin(), path.end(), known.text.begin());
+    known.size = path.size();
+    known.kind = *kind;
+    known.control = control;
+    nextKnownPath_ = (nextKnownPath_ + 1) % knownPaths_.size();
   }
   return true;
 }

@@ -27,20 +27,6 @@ void TweenNode::CountTargets(bool& any, bool& anyAlive) const {
   if (target_.GetObject() != nullptr) anyAlive = true;
 }
 
-double TweenNode::Timeline(std::int64_t c, double f) const {
-  return loopType == LoopType::Yoyo && (c % 2) != 0 ? 1.0 - f : f;
-}
-
-std::int64_t TweenNode::ChildBase(std::int64_t c, std::int64_t base) const {
-  // How many of its own plays this node's children have completed per play of the parent:
-  // incremental loops add every cycle, restart loops end where one play ends, yoyo loops end
-  // at the start after an even count.
-  std::int64_t perPlay = 1;
-  if (loopType == LoopType::Incremental) perPlay = PlayLoops();
-  if (loopType == LoopType::Yoyo) perPlay = PlayLoops() % 2;
-  return base * perPlay + (loopType == LoopType::Incremental ? c : 0);
-}
-
 void TweenNode::JumpTo(std::int64_t c, double f, std::int64_t base) {
   SetProgress(c, f);
   RenderCycle(c, f, f, base, true);

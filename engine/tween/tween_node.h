@@ -90,9 +90,19 @@ class TweenNode : public std::enable_shared_from_this<TweenNode> {
 
  protected:
   // The share of the cycle's timeline at play share `f` of cycle `c`.
-  double Timeline(std::int64_t c, double f) const;
-  // The increment count seen by this node's values (or its children) in cycle `c`.
-  std::int64_t ChildBase(std::int64_t c, std::int64_t base) const;
+  double Timeline(std::int64_t c, double f) const {
+    return loopType == LoopType::Yoyo && (c % 2) != 0 ? 1.0 - f : f;
+  }
+  // The increment count seen by this node's values (or its children) in cycle `c`: how many
+  // of its own plays its children have completed per play of the parent (incremental loops
+  // add every cycle, restart loops end where one play ends, yoyo loops end at the start after
+  // an even count).
+  std::int64_t ChildBase(std::int64_t c, std::int64_t base) const {
+    std::int64_t perPlay = 1;
+    if (loopType == LoopType::Incremental) perPlay = PlayLoops();
+    if (loopType == LoopType::Yoyo) perPlay = PlayLoops() % 2;
+    return base * perPlay + (loopType == LoopType::Incremental ? c : 0);
+  }
 
   // Shows cycle `c` moving from play share f0 to f1 (f0 == f1 on the first render).
   virtual void RenderCycle(std::int64_t c, double f0, double f1, std::int64_t base, bool silent) = 0;

@@ -54,12 +54,19 @@ void PointerRouter::Process() {
   input::InputSystem& input = input::InputOf(runtime_);
   mouse_.id = -1;
   if (input::InputDevice* mouse = input.FirstOf(input::DeviceKind::Mouse)) {
-    const MouseControls& c = Mouse();
-    Update(mouse_, *system, mouse->ReadVector2(c.position), mouse->ReadFloat(c.leftButton) >= 0.5f,
-           mouse->ReadVector2(c.scroll), true);
+    // The state reads as it did while the mouse is not written.
+    if (!(mouseRead_.deviceId == mouse->deviceId() && mouseRead_.writes == mouse->stateWrites())) {
+      const MouseControls& c = Mouse();
+      mouseRead_ = {mouse->deviceId(), mouse->stateWrites(), mouse->ReadVector2(c.position),
+                    mouse->ReadFloat(c.leftButton) >= 0.5f, mouse->ReadVector2(c.scroll)};
+    }
+    Update(mouse_, *system, mouseRead_.position, mouseRead_.pressed, mouseRead_.scroll, true);
   }
-  if (input::InputDevice* screen = input.FirstOf(input::DeviceKind::Touchscreen)) {
+  input::InputDevice* screen = input.FirstOf(input::DeviceKind::Touchscreen);
+  if (screen != nullptr && !(noTouches_.deviceId == screen->deviceId() && noTouches_.writes == screen->stateWrites())) {
     const TouchControls& c = Touches();
+    const int screenId = screen->deviceId();
+    bool anyDown = false;
     for (int i = 0; i < kTouches; ++i) {
       Pointer& p = touches_[static_cast<size_t>(i)];
       p.id = i;
@@ -67,7 +74,12 @@ void PointerRouter::Process() {
       if (!pressed && !p.down) continue;  // a finger that is not on the screen points nowhere
       Update(p, *system, screen->ReadVector2(c.position[i]), pressed, {}, false);
       if (!pressed) p.hasPosition = false;
+      anyDown = anyDown || p.down;
     }
+    // A handler may have changed the devices: remember only the screen still connected.
+    const input::InputDevice* now = input.FirstOf(input::DeviceKind::Touchscreen);
+    noTouches_ = !anyDown && now != nullptr && now->deviceId() == screenId ? NoTouches{screenId, now->stateWrites()}
+                                                                          : NoTouches{};
   }
 }
 
@@ -113,6 +125,19 @@ void PointerRouter::Update(Pointer& p, const EventSystem& system, Vector2 positi
   GameObject* hit = p.hit.get();
   const bool pressedNow = pressed && !p.down;
   const bool releasedNow = !pressed && p.down;
+  if (!pressed && !releasedNow && scroll == Vector2{}) {
+    // Nothing pressed, let go or scrolled: at most the hover changes (most frames: not even it).
+    if (hovers) {
+      if (SameEnter(p, hit)) {
+        DropDestroyedHovers(p);
+      } else {
+        PointerEventData data = MakeData(p, delta);
+        EnterExit(p, hit, data);
+      }
+    }
+    p.down = pressed;
+    return;
+  }
   PointerEventData data = MakeData(p, delta);
   if (hovers || pressed || releasedNow) EnterExit(p, hit, data);
 
@@ -205,10 +230,18 @@ void PointerRouter::Release(Pointer& p, PointerEventData& data) {
   p.eligibleForClick = false;
 }
 
+bool PointerRouter::SameEnter(const Pointer& p, GameObject* target) {
+  return target == p.enter.get() && static_cast<bool>(p.enter) == (target != nullptr);
+}
+
+void PointerRouter::DropDestroyedHovers(Pointer& p) {
+  std::erase_if(p.hovered, [](const Ref<GameObject>& r) { return !r; });
+}
+
 void PointerRouter::EnterExit(Pointer& p, GameObject* target, PointerEventData& data) {
-  if (target == p.enter.get() && static_cast<bool>(p.enter) == (target != nullptr)) {
+  if (SameEnter(p, target)) {
     // Same target; drop parents that were destroyed meanwhile.
-    std::erase_if(p.hovered, [](const Ref<GameObject>& r) { return !r; });
+    DropDestroyedHovers(p);
     return;
   }
   // Handlers may destroy objects at once: hold the chain by reference.

@@ -2,6 +2,7 @@
 // Routes the mouse and the touches to the UI once per frame: ray casts at each pointer and sends
 // the pointer events (see pointer_events.h for who receives what).
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -47,6 +48,10 @@ class PointerRouter {
 
   void Update(Pointer& p, const EventSystem& system, Vector2 position, bool pressed, Vector2 scroll, bool hovers);
   void EnterExit(Pointer& p, GameObject* target, PointerEventData& data);
+  // `target` is what the pointer already entered.
+  static bool SameEnter(const Pointer& p, GameObject* target);
+  // Forgets hovered objects destroyed meanwhile.
+  static void DropDestroyedHovers(Pointer& p);
   void Release(Pointer& p, PointerEventData& data);
   PointerEventData MakeData(const Pointer& p, Vector2 delta) const;
 
@@ -54,6 +59,22 @@ class PointerRouter {
   Runtime& runtime_;
   Pointer mouse_;
   std::array<Pointer, kTouches> touches_;
+  // The touchscreen and its write count when every finger was last seen off it: until it is
+  // written again no finger can be on it, and its touches need no look.
+  struct NoTouches {
+    int deviceId = -1;
+    std::uint64_t writes = 0;
+  };
+  NoTouches noTouches_;
+  // The mouse's controls as read at its write count.
+  struct MouseRead {
+    int deviceId = -1;
+    std::uint64_t writes = 0;
+    Vector2 position;
+    bool pressed = false;
+    Vector2 scroll;
+  };
+  MouseRead mouseRead_;
 };
 
 }  // namespace engine::ui

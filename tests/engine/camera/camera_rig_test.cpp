@@ -190,6 +190,7 @@ TEST_F(CameraRigTest, ThePictureFollowsTheTargetWhereItIsDrawnAndGameCodeSeesWhe
   AheadSource source;
   source.ahead = target;
   engine::DrawnPoses::Current().SetSource(&source);
+  engine::Camera::WantDrawnShots(runtime());
   engine::VirtualCamera& follow = FollowCamera("Follow", 10, 4.0f);
   follow.GetComponent<engine::ThirdPersonFollow>()->damping = {0.5f, 0.5f, 1.0f};
   auto& mover = target->gameObject().AddComponent<LateMover>();
@@ -209,6 +210,25 @@ TEST_F(CameraRigTest, ThePictureFollowsTheTargetWhereItIsDrawnAndGameCodeSeesWhe
   ExpectNear(camera->DrawnPose().position, still.transform().position() + Vector3{0.5f, 0, 0});
   camera->transform().SetPosition({9, 9, 9});
   ExpectNear(camera->DrawnPose().position, {9, 9, 9});
+  engine::DrawnPoses::Current().SetSource(nullptr);
+}
+
+TEST_F(CameraRigTest, NoShotIsDrawnUntilAskedAndTheFirstOneLandsOnTheDrawnTarget) {
+  AheadSource source;
+  source.ahead = target;
+  engine::DrawnPoses::Current().SetSource(&source);
+  engine::VirtualCamera& follow = FollowCamera("Follow", 10, 4.0f);
+  follow.GetComponent<engine::ThirdPersonFollow>()->damping = {0.5f, 0.5f, 1.0f};
+  target->gameObject().AddComponent<LateMover>().step = {0.2f, 0, 0.3f};
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_EQ(camera->DrawnPose().position, camera->transform().position());
+  }
+  // The drawn track starts now, with no history from the frames before: a cut.
+  engine::Camera::WantDrawnShots(runtime());
+  Step();
+  ExpectNear(camera->DrawnPose().position, target->position() + Vector3{0.5f, 0, -4.0f});
+  EXPECT_GT((camera->DrawnPose().position - camera->transform().position()).magnitude(), 0.6f);
   engine::DrawnPoses::Current().SetSource(nullptr);
 }
 

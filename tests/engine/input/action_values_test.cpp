@@ -177,12 +177,17 @@ TEST_F(ActionValues, SidelessModifiersAndHalfAxesWriteTheControlsUnderThem) {
 }
 
 TEST_F(ActionValues, DeltaAmountsAddUpWithinAFrameAndResetAfter) {
-  input.SetValue("<Mouse>/delta", Vector2{1, 0});
-  input.SetValue("<Mouse>/delta", Vector2{2, 0.5f});
-  input.Update();
-  EXPECT_EQ(A("Look").ReadVector2(), (Vector2{3, 0.5f}));
-  input.Update();
-  EXPECT_EQ(A("Look").ReadVector2(), Vector2{});
+  // Twice, with idle frames between: an amount after frames of none still resets.
+  for (int round = 0; round < 2; ++round) {
+    input.SetValue("<Mouse>/delta", Vector2{1, 0});
+    input.SetValue("<Mouse>/delta", Vector2{2, 0.5f});
+    input.Update();
+    EXPECT_EQ(A("Look").ReadVector2(), (Vector2{3, 0.5f}));
+    input.Update();
+    EXPECT_EQ(A("Look").ReadVector2(), Vector2{});
+    input.Update();
+    input.Update();
+  }
 }
 
 TEST_F(ActionValues, ActiveControlNamesTheDeviceThatDrives) {
@@ -332,4 +337,20 @@ TEST_F(ActionValues, AssetOutlivingItsSystemGoesQuiet) {
   EXPECT_EQ(kept->system(), nullptr);
   EXPECT_FALSE(A("Jump").IsPressed());
   EXPECT_FALSE(kept->FindActionMap("Play")->enabled());
+}
+
+// Writes by path find the device connected at the time of each write, however often the same
+// path was named before.
+TEST_F(InputFixture, APathNamedBeforeReachesTheDeviceConnectedNow) {
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(input.Press("<Keyboard>/space"));
+  input.RemoveDevice(*input.FirstOf(DeviceKind::Keyboard));
+  EXPECT_FALSE(input.Press("<Keyboard>/space"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no Keyboard is connected"), std::string::npos) << errors[0];
+  engine::input::InputDevice& fresh = input.AddDevice(DeviceKind::Keyboard, "Second");
+  ASSERT_TRUE(input.Press("<Keyboard>/space"));
+  input.Update();
+  EXPECT_TRUE(fresh.IsHeld("space"));
+  EXPECT_FALSE(input.Press("<Keyboard>/noSuchKey"));
+  EXPECT_EQ(errors.size(), 2u);
 }

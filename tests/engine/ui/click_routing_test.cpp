@@ -126,12 +126,16 @@ TEST_F(ClickRoutingTest, ClicksArriveWhileGameTimeStandsStill) {
 
 TEST_F(ClickRoutingTest, TouchesClickLikeTheMouse) {
   auto& input = input::InputOf(runtime());
-  ASSERT_TRUE(input.SetValue("<Touchscreen>/touch0/position", Vector2{150, 140}));
-  ASSERT_TRUE(input.Press("<Touchscreen>/touch0/press"));
-  Step();
-  ASSERT_TRUE(input.Release("<Touchscreen>/touch0/press"));
-  Step();
-  EXPECT_EQ(clicks, 1);
+  // Frames with no finger on the screen come first and between the taps: each tap is still seen.
+  for (int tap = 1; tap <= 2; ++tap) {
+    Step(3);
+    ASSERT_TRUE(input.SetValue("<Touchscreen>/touch0/position", Vector2{150, 140}));
+    ASSERT_TRUE(input.Press("<Touchscreen>/touch0/press"));
+    Step();
+    ASSERT_TRUE(input.Release("<Touchscreen>/touch0/press"));
+    Step();
+    EXPECT_EQ(clicks, tap);
+  }
 }
 
 // The driver finds a widget by the end of its path at a name's start, as the path string reads,

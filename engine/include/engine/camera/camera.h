@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Runtime;
+
 class Camera final : public Behaviour {
  public:
   float fieldOfView = 60.0f;    // vertical, degrees
@@ -36,6 +38,10 @@ class Camera final : public Behaviour {
   // Where the picture is taken from: the camera rig's drawn shot while the camera stays where
   // the rig put it, else its object's drawn pose.
   Pose DrawnPose() const;
+  // A renderer takes pictures of `runtime`: from now on its camera rig works out a drawn shot
+  // at every placement. Until then it works out none (a headless run draws nothing: the drawn
+  // shot's damping is about a tenth of a frame's work there), and DrawnPose is the object's.
+  static void WantDrawnShots(Runtime& runtime);
   // The rig, right after it placed the camera: the shot it drew for this placement.
   void SetDrawnShot(const Pose& drawn);
 

@@ -5,8 +5,9 @@
 //
 // The first frame that places the camera cuts (no damping, no blend), also with a frame time of
 // 0; damping acts from the second. A change of live camera blends from where the camera was to
-// the new one. Once placed, a frame time of 0 (the game paused) moves nothing. Each update also
-// hands the camera its drawn shot, blended the same way.
+// the new one. Once placed, a frame time of 0 (the game paused) moves nothing. Once something
+// draws pictures (Camera::WantDrawnShots), each update also hands the camera its drawn shot,
+// blended the same way.
 #include "engine/camera/camera_state.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -53,7 +54,8 @@ class CameraRigDriver final : public Behaviour {
   static void Reflect(TypeBuilder<CameraRigDriver>& t);
 
  private:
-  void Apply(Camera& camera, const CameraState& state, const CameraState& drawn);
+  // `drawn`: the drawn shot, when one is worked out.
+  void Apply(Camera& camera, const CameraState& state, const CameraState* drawn);
 
   Ref<VirtualCamera> active_;
   mutable Ref<Camera> camera_;  // OutputCamera's last answer

@@ -36,8 +36,9 @@ class VirtualCamera final : public Behaviour {
   std::uint64_t activationSerial() const { return activationSerial_; }
 
   // Places the camera for this frame (the driver calls it on the live camera). `cut` forgets
-  // the body's damping history: the camera lands on its target at once.
-  void UpdateCameraState(float deltaTime, bool cut);
+  // the body's damping history: the camera lands on its target at once. The drawn shot is
+  // placed too when `drawShot` (something draws pictures).
+  void UpdateCameraState(float deltaTime, bool cut, bool drawShot);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -49,6 +50,7 @@ class VirtualCamera final : public Behaviour {
   CameraState drawnState_;
   Ref<ThirdPersonFollow> body_;  // the ThirdPersonFollow on its object, once found
   bool updated_ = false;
+  bool drawnUpdated_ = false;  // the last update placed the drawn shot
   std::uint64_t activationSerial_ = 0;
 };
 

@@ -115,7 +115,12 @@ class InputAction {
   void OnDisabled();
   void Resolve();
   void ClearResolution();
-  bool DependsOn(const InputDevice* device, int slot) const;
+  bool DependsOn(const InputDevice* device, int slot) const {
+    for (const auto& d : dependencies_) {
+      if (d.first == device && d.second == slot) return true;
+    }
+    return false;
+  }
   bool UsesDevice(const InputDevice* device) const;
   // Re-reads the bound controls after `changedSlot` of `changedDevice` changed; with a null
   // device every bound control is read (the initial-state check at enable).

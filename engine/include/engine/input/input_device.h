@@ -35,6 +35,8 @@ class InputDevice {
   // How far the control is actuated: |value| or the length of a two-axis value.
   float Magnitude(int control) const;
   float ReadSlot(int slot) const { return state_[static_cast<std::size_t>(slot)]; }
+  // Grows with every write to the state: equal counts read the same state.
+  std::uint64_t stateWrites() const { return stateWrites_; }
   // By path below the device ("w", "leftStick/x"); an unknown path reads 0.
   float ReadFloat(std::string_view path) const;
   Vector2 ReadVector2(std::string_view path) const;
@@ -54,7 +56,10 @@ class InputDevice {
 
  private:
   friend class InputSystem;
-  void SetSlot(int slot, float value) { state_[static_cast<std::size_t>(slot)] = value; }
+  void SetSlot(int slot, float value) {
+    state_[static_cast<std::size_t>(slot)] = value;
+    ++stateWrites_;
+  }
   float ReadFloatFrom(const std::vector<float>& slots, int control) const;
   Vector2 ReadVector2From(const std::vector<float>& slots, int control) const;
   float MagnitudeFrom(const std::vector<float>& slots, int control) const;
@@ -72,6 +77,9 @@ class InputDevice {
   std::vector<float> state_;
   std::vector<float> pending_;
   std::vector<float> previous_;  // the state of the sample before this frame's
+  std::uint64_t stateWrites_ = 0;
+  // stateWrites_ when every accumulating slot was last seen at 0 (none: the maximum).
+  std::uint64_t accumulatingZeroAt_ = UINT64_MAX;
 };
 
 }  // namespace engine::input

@@ -6,6 +6,7 @@
 //
 // The virtual-device calls (Press, Release, SetValue by full control path) are how tests, the
 // input replay and the autopilot drive the game: they press the same controls a player would.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,6 +89,16 @@ class InputSystem {
     float value;
   };
   bool ResolvePath(std::string_view path, InputDevice*& device, int& control);
+  // A path's device kind and control depend on its text alone (the layouts never change), so
+  // the paths named last are kept with their answer: drivers name the same few every frame.
+  struct KnownPath {
+    std::array<char, 40> text{};
+    std::size_t size = 0;  // 0: empty entry
+    DeviceKind kind = DeviceKind::Keyboard;
+    int control = -1;
+  };
+  std::array<KnownPath, 8> knownPaths_{};
+  std::size_t nextKnownPath_ = 0;
   void ApplySlot(InputDevice& device, int slot, float value);
   void ResolveAssets();
 
@@ -103,6 +114,7 @@ class InputSystem {
   // Accumulating slots written in the current sample, as (device id, slot).
   std::vector<std::pair<int, int>> accumulated_;
   std::uint64_t updateCount_ = 0;
+  std::uint64_t removals_ = 0;  // devices removed so far: until it grows, every device is there
   int nextDeviceId_ = 1;
   std::function<void(std::string_view)> errorHandler_;
 };
