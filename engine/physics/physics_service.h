@@ -38,7 +38,6 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
 
   void AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
-  SimBody* BodyOf(const Rigidbody& rb) const;
   // After a body's kind changes, its transform is the truth again.
   void BodyKindChanged(Rigidbody& rb);
   // After a body was placed (its transform and its simulated pose set together): the next step
