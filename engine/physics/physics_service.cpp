@@ -269,11 +269,6 @@ void PhysicsService::RemoveWheel(WheelCollider& w) {
   std::erase_if(wheels_, [&](const std::unique_ptr<WheelSlot>& s) { return s->wheel == &w; });
 }
 
-const SimWheel* PhysicsService::WheelOf(const WheelCollider& w) {
-  ResolveTopology();
-  return w.wheelSim_ != nullptr ? *w.wheelSim_ : nullptr;
-}
-
 void PhysicsService::AttachWheel(WheelSlot& slot, BodySlot* body) {
   if (slot.sim != nullptr && slot.body == body) return;
   if (slot.sim != nullptr) sim_.DestroyWheel(*slot.sim);
@@ -372,7 +367,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
   body.sim->SetParts(std::move(parts));
 }
 
-void PhysicsService::ResolveTopology() {
+void PhysicsService::ResolveChanges() {
   if (topologyDirty_) {
     topologyDirty_ = false;
     colliderListsStale_ = true;
