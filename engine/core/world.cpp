@@ -197,14 +197,15 @@ void World::Wake(const std::vector<GameObject*>& objects) {
   if (editing_) return;
   // A component a hook destroys waits in the graveyard, freed only at a frame's end, so these
   // pointers stay readable throughout and say whether their component is still alive.
-  std::vector<Component*> order;
+  const ScratchStack<Component*>::Lease order(wakeScratch_);
   for (GameObject* go : objects) {
     if (go->pendingDestroy_ || go->template_ || !go->activeInHierarchy()) continue;
-    for (const auto& c : go->components_) order.push_back(c.get());
+    for (const auto& c : go->components_) order->push_back(c.get());
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
-  for (Component* c : order) {
+  const auto earlier = [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; };
+  // Mostly in order already (one execution order for all); the sort would take a buffer anyway.
+  if (!std::is_sorted(order->begin(), order->end(), earlier)) std::stable_sort(order->begin(), order->end(), earlier);
+  for (Component* c : *order) {
     if (!c->alive()) continue;
     GameObject& go = *c->gameObject_;
     if (go.pendingDestroy_ || c->pendingDestroy_ || go.constructing_ || !go.activeInHierarchy()) continue;
@@ -250,15 +251,15 @@ void World::QueueStart(Component& c) {
 }
 
 void World::EnableTree(GameObject& root) {
-  std::vector<GameObject*> tree;
-  CollectTree(root, tree);
-  Wake(tree);
+  const ScratchStack<GameObject*>::Lease tree(treeScratch_);
+  CollectTree(root, *tree);
+  Wake(*tree);
 }
 
 void World::DisableTree(GameObject& root) {
-  std::vector<GameObject*> tree;
-  CollectTree(root, tree);
-  for (GameObject* go : tree) {
+  const ScratchStack<GameObject*>::Lease tree(treeScratch_);
+  CollectTree(root, *tree);
+  for (GameObject* go : *tree) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component& c = *go->components_[i];
       DisableComponent(c);
@@ -474,7 +475,8 @@ void World::ProcessDestroys() {
 
 void World::TearDownObject(GameObject& root) {
   NoteStructureChange(root);
-  std::vector<GameObject*> tree;
+  const ScratchStack<GameObject*>::Lease treeList(treeScratch_);
+  std::vector<GameObject*>& tree = *treeList;
   CollectTree(root, tree);
   // An object a hook destroys waits in the graveyard, which is freed only at a frame's end, so
   // every pointer in `tree` stays readable here and says whether its object is still alive.

@@ -119,9 +119,15 @@ PhysicsService::~PhysicsService() {
   if (DrawnPoses* drawn = runtime_.FindService<DrawnPoses>(); drawn != nullptr && drawn->source() == this) {
     drawn->SetSource(nullptr);
   }
-  for (auto& w : wheels_) w->wheel->wheelService_ = nullptr;
+  for (auto& w : wheels_) {
+    w->wheel->wheelService_ = nullptr;
+    w->wheel->wheelSim_ = nullptr;
+  }
   for (auto& c : colliders_) c->collider->service_ = nullptr;
-  for (auto& b : bodies_) b->rb->service_ = nullptr;
+  for (auto& b : bodies_) {
+    b->rb->service_ = nullptr;
+    b->rb->sim_ = nullptr;
+  }
 }
 
 PhysicsService& PhysicsService::Current() { return Runtime::Get().Service<PhysicsService>(); }
@@ -139,11 +145,6 @@ PhysicsService::ColliderSlot* PhysicsService::FindCollider(const Collider* c) co
   return it != colliderIndex_.end() ? it->second : nullptr;
 }
 
-SimBody* PhysicsService::BodyOf(const Rigidbody& rb) const {
-  const BodySlot* slot = FindBody(&rb);
-  return slot != nullptr ? slot->sim : nullptr;
-}
-
 void PhysicsService::AddBody(Rigidbody& rb) {
   if (FindBody(&rb) != nullptr) return;
   auto slot = std::make_unique<BodySlot>();
@@ -154,6 +155,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
   slot->layer = rb.gameObject().layer();
   SimBody& sim = sim_.CreateBody(KindOf(rb), slot->written, &rb);
   slot->sim = &sim;
+  rb.sim_ = &sim;
   sim.SetLayer(slot->layer);
   sim.SetMass(rb.mass_);
   sim.SetDrag(rb.drag_);
@@ -192,6 +194,7 @@ void PhysicsService::RemoveBody(Rigidbody& rb) {
     w->placed = false;
   }
   sim_.DestroyBody(*slot->sim);
+  rb.sim_ = nullptr;
   bodyIndex_.erase(&rb);
   if (const auto it = transformIndex_.find(&rb.transform()); it != transformIndex_.end() && it->second == slot) {
     transformIndex_.erase(it);
@@ -253,6 +256,7 @@ void PhysicsService::AddWheel(WheelCollider& w) {
   }
   auto slot = std::make_unique<WheelSlot>();
   slot->wheel = &w;
+  w.wheelSim_ = &slot->sim;
   wheels_.push_back(std::move(slot));
   topologyDirty_ = true;
 }
@@ -261,15 +265,8 @@ void PhysicsService::RemoveWheel(WheelCollider& w) {
   for (auto& s : wheels_) {
     if (s->wheel == &w) AttachWheel(*s, nullptr);
   }
+  w.wheelSim_ = nullptr;
   std::erase_if(wheels_, [&](const std::unique_ptr<WheelSlot>& s) { return s->wheel == &w; });
-}
-
-const SimWheel* PhysicsService::WheelOf(const WheelCollider& w) {
-  ResolveTopology();
-  for (const auto& s : wheels_) {
-    if (s->wheel == &w) return s->sim;
-  }
-  return nullptr;
 }
 
 void PhysicsService::AttachWheel(WheelSlot& slot, BodySlot* body) {
@@ -370,7 +367,7 @@ void PhysicsService::RebuildBodyParts(BodySlot& body) {
   body.sim->SetParts(std::move(parts));
 }
 
-void PhysicsService::ResolveTopology() {
+void PhysicsService::ResolveChanges() {
   if (topologyDirty_) {
     topologyDirty_ = false;
     colliderListsStale_ = true;

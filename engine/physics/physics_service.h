@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/math/pose.h"
 #include "engine/physics/physics_types.h"
+#include "engine/physics/wheel_collider.h"
 #include "sim_world.h"
 
 namespace engine {
@@ -38,7 +39,6 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
 
   void AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
-  SimBody* BodyOf(const Rigidbody& rb) const;
   // After a body's kind changes, its transform is the truth again.
   void BodyKindChanged(Rigidbody& rb);
   // After a body was placed (its transform and its simulated pose set together): the next step
@@ -52,10 +52,15 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
 
   void AddWheel(WheelCollider& w);
   void RemoveWheel(WheelCollider& w);
-  const SimWheel* WheelOf(const WheelCollider& w);
+  const SimWheel* WheelOf(const WheelCollider& w) {
+    ResolveTopology();
+    return w.wheelSim_ != nullptr ? *w.wheelSim_ : nullptr;
+  }
 
   // Rebuilds what changed: which body each collider belongs to, and changed shapes.
-  void ResolveTopology();
+  void ResolveTopology() {
+    if (topologyDirty_ || shapesDirty_ || partsDirty_) ResolveChanges();
+  }
   // Also takes over poses that scripts gave transforms since the last step.
   void SyncFromTransforms();
 
@@ -88,6 +93,7 @@ class PhysicsService final : public RuntimeService, public DrawnPoseSource {
   // Lists the colliders on bodies and watches the transforms the fixed ones hang from.
   void RefreshColliderLists();
   std::optional<PartDesc> DescribePart(const ColliderSlot& slot, const Pose& relative, Vector3 scale) const;
+  void ResolveChanges();  // what ResolveTopology finds to do
   void SyncWheels();
   void WriteBack();
   void Dispatch();

@@ -14,8 +14,6 @@ Rigidbody::~Rigidbody() {
   if (service_ != nullptr) service_->RemoveBody(*this);
 }
 
-physics::SimBody* Rigidbody::Sim() const { return service_ != nullptr ? service_->BodyOf(*this) : nullptr; }
-
 void Rigidbody::OnEnable() {
   service_ = &physics::PhysicsService::Current();
   service_->AddBody(*this);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "bullet_convert.h"
 #include "object_tags.h"
@@ -20,6 +21,15 @@ constexpr float kFriction = 0.6f;  // the default surface: no physics materials 
 
 // Angular velocity that turns `from` into `to` over `seconds`, the short way round.
 Vector3 TurnRate(Quaternion from, Quaternion to, float seconds) {
+  // A body moved without turning: for the same bits each part of to * Inverse(from) but w
+  // cancels to +0 exactly (a product minus the same product), so the general path gives +0
+  // too, with or without its root and arc cosine. Parts under 2 cannot overflow the products;
+  // a step above 1e-6 s keeps the general path's final scale finite.
+  const auto plain = [](float c) { return std::fabs(c) < 2.0f; };
+  if (std::memcmp(&from, &to, sizeof(Quaternion)) == 0 && plain(from.x) && plain(from.y) && plain(from.z) &&
+      plain(from.w) && seconds > 1e-6f && seconds <= 1e30f) {
+    return {};
+  }
   Quaternion d = (to * Quaternion::Inverse(from)).normalized();
   if (d.w < 0.0f) d = {-d.x, -d.y, -d.z, -d.w};
   const float s = std::sqrt(std::max(0.0f, 1.0f - d.w * d.w));

@@ -36,8 +36,9 @@ void WcFallenDetectTenLevels::RaiseFall() {
 void WcFallenDetectTenLevels::Update() {
   if (FallRules::IsBelowFloor(transform().position().y, limboPosY) && !hasTriggeredFall) RaiseFall();
   if (hasTriggeredFall || difficulty == GameManager::TenLevelsManager::ETenLevelsDifficulty::Hard) return;
-  itsFallen = IsWheelchairFallen();
-  if (!itsFallen || !isGrounded) {
+  // Off the ground the tilt is not read: it would be cleared at once.
+  itsFallen = isGrounded && IsWheelchairFallen();
+  if (!itsFallen) {
     itsFallen = false;
     seconds = 0.0f;
     return;

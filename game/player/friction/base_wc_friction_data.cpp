@@ -80,7 +80,8 @@ void BaseWcFrictionData::Update() {
       (chosen == defaultFriction.get() || chosen == hightFricction.data.get())) {
     chosen = hightSlopesFricction.get();
   }
-  currentFrictionData = chosen;
+  // Set again only when it changes: a ref's assignment shares the target's liveness block.
+  if (chosen == nullptr || chosen != currentFrictionData.get()) currentFrictionData = chosen;
 
   if (chosen != lastAppliedData.get()) {
     lastAppliedData = chosen;

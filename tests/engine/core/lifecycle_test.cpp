@@ -166,6 +166,43 @@ TEST_F(LifecycleTest, DeactivationDisablesDownTheHierarchyAndReactivationDoesNot
 }
 
 
+// Turns another tree off and on with its own object: a walk inside a walk.
+class Toggler : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> other;
+  void OnEnable() override {
+    Note(name() + ".OnEnable");
+    if (other) other->SetActive(true);
+  }
+  void OnDisable() override {
+    Note(name() + ".OnDisable");
+    if (other) other->SetActive(false);
+  }
+};
+
+TEST_F(LifecycleTest, AWalkStartedByAHookLeavesTheOuterWalksObjectsToIt) {
+  auto& a = engine::CreateGameObject("A");
+  auto& a1 = engine::CreateGameObject("A1");
+  a1.transform().SetParent(&a.transform());
+  auto& b = engine::CreateGameObject("B");
+  auto& b1 = engine::CreateGameObject("B1");
+  b1.transform().SetParent(&b.transform());
+  a.AddComponent<Toggler>().other = &b;
+  a1.AddComponent<Recorder>();
+  b.AddComponent<Recorder>();
+  b1.AddComponent<Recorder>();
+  journal.clear();
+  a.SetActive(false);
+  a.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.OnDisable", "B.OnDisable", "B1.OnDisable", "A1.OnDisable",
+                                               "A.OnEnable", "B.OnEnable", "B1.OnEnable", "A1.OnEnable"}));
+  // Torn down while its hook deactivates the other tree, the outer walk still ends every object.
+  journal.clear();
+  engine::DestroyImmediate(&a);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.OnDisable", "B.OnDisable", "B1.OnDisable", "A1.OnDisable",
+                                               "A1.OnDestroy"}));
+}
+
 // Each object keeps its answer until something changes; every read below follows a read that
 // cached the opposite answer, so a cache that misses one kind of change fails here.
 TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {

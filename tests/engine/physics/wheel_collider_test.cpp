@@ -64,6 +64,48 @@ TEST_F(CartRig, StandsOnItsWheelsAndReportsItsGroundHitsAndPoses) {
   EXPECT_NEAR(rb->velocity().magnitude(), 0.0f, 1e-3f);
 }
 
+// The body and each wheel keep their simulated counterparts; each read must follow them as
+// they go and come back (a kept counterpart that outlived its removal would be read freed).
+TEST_F(CartRig, WheelsAndTheirBodyAnswerForWhatTheSimulationHasNow) {
+  Ground();
+  Build();
+  Steps(60);
+  ASSERT_TRUE(wheels[0]->isGrounded());
+
+  wheels[0]->set_enabled(false);
+  EXPECT_FALSE(wheels[0]->isGrounded());
+  WheelHit hit;
+  EXPECT_FALSE(wheels[0]->GetGroundHit(hit));
+  EXPECT_EQ(wheels[0]->rpm(), 0.0f);
+  wheels[0]->set_enabled(true);
+  Steps(2);
+  EXPECT_TRUE(wheels[0]->isGrounded());
+
+  // Without the body the wheels are on none; on a new body they stand again.
+  Destroy(*rb);
+  Steps(1);
+  for (WheelCollider* w : wheels) {
+    EXPECT_FALSE(w->isGrounded());
+    EXPECT_EQ(w->rpm(), 0.0f);
+  }
+  rb = &root->AddComponent<Rigidbody>();
+  rb->set_mass(60.0f);
+  rb->set_sleepThreshold(0.0f);
+  rb->set_velocity({0.0f, 0.0f, 1.0f});
+  EXPECT_EQ(rb->velocity(), Vector3(0.0f, 0.0f, 1.0f));
+  Steps(30);
+  for (WheelCollider* w : wheels) EXPECT_TRUE(w->isGrounded());
+  EXPECT_GT(rb->position().z, 0.05f);
+
+  // Put away with its object, the body answers from what it kept.
+  const Vector3 velocity = rb->velocity();
+  root->SetActive(false);
+  EXPECT_EQ(rb->velocity(), velocity);
+  rb->set_velocity({0.0f, 0.0f, -1.0f});
+  root->SetActive(true);
+  EXPECT_EQ(rb->velocity(), Vector3(0.0f, 0.0f, -1.0f));
+}
+
 class Driver : public Behaviour {
  public:
   WheelCollider* left = nullptr;

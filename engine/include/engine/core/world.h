@@ -12,6 +12,7 @@
 #include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scratch_stack.h"
 
 namespace engine {
 
@@ -154,6 +155,9 @@ class World {
   HookList lateUpdate_{Hook::LateUpdate, {}, {}, false, false};
   HookList debugGui_{Hook::OnDebugGui, {}, {}, false, false};
   std::vector<Component*> pendingStarts_;
+  // The lists of tree walks and wake-ups, kept from one to the next.
+  ScratchStack<GameObject*> treeScratch_;
+  ScratchStack<Component*> wakeScratch_;
   std::vector<Ref<Object>> destroyQueue_;
   struct TimedDestroy {
     Ref<Object> target;

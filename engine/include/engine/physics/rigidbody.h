@@ -81,7 +81,8 @@ class Rigidbody final : public Component {
 
  private:
   friend class physics::PhysicsService;
-  physics::SimBody* Sim() const;
+  // The body in the simulation while the service has it (set and cleared by the service).
+  physics::SimBody* Sim() const { return sim_; }
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
@@ -96,6 +97,7 @@ class Rigidbody final : public Component {
   Vector3 velocity_, angularVelocity_;  // until the body is in the world
 
   physics::PhysicsService* service_ = nullptr;
+  physics::SimBody* sim_ = nullptr;
 };
 
 }  // namespace engine

@@ -57,6 +57,9 @@
 #include "engine/physics/wheel_types.h"
 
 namespace engine {
+namespace physics {
+class SimWheel;
+}
 
 struct WheelHit {
   Vector3 point;        // world, metres
@@ -126,6 +129,8 @@ class WheelCollider : public Collider {
   float steerAngle_ = 0.0f;
 
   physics::PhysicsService* wheelService_ = nullptr;
+  // The service's slot for this wheel holds its simulated wheel (null while not on a body).
+  physics::SimWheel* const* wheelSim_ = nullptr;
 };
 
 }  // namespace engine
