@@ -54,22 +54,31 @@ void Animator::EnsureValues() const {
 
 Animator::Value* Animator::Slot(std::string_view name, std::initializer_list<AnimatorParameterType> kinds,
                                 const char* asKind) const {
-  EnsureValues();
+  if (values_.size() < parameters.size()) EnsureValues();
   for (size_t i = 0; i < parameters.size(); ++i) {
-    if (parameters[i].name != name) continue;
+    // As views, names of another length are told apart without comparing their characters.
+    if (std::string_view(parameters[i].name) != name) continue;
     if (std::find(kinds.begin(), kinds.end(), parameters[i].type) != kinds.end()) return &values_[i];
+    WarnUnusable(name, &parameters[i], asKind);
+    return nullptr;
+  }
+  WarnUnusable(name, nullptr, asKind);
+  return nullptr;
+}
+
+void Animator::WarnUnusable(std::string_view name, const AnimatorParameter* declared, const char* asKind) const {
+  if (declared != nullptr) {
     const std::string key = std::string(name) + "#" + asKind;
     if (warned_.insert(key).second) {
       LogWarning(Format("Animator on '{0}': parameter '{1}' is a {2}, not a {3}", gameObject().name(), name,
-                        KindName(parameters[i].type), asKind),
+                        KindName(declared->type), asKind),
                  this);
     }
-    return nullptr;
+    return;
   }
   if (warned_.insert(std::string(name)).second) {
     LogWarning(Format("Animator on '{0}': parameter '{1}' does not exist", gameObject().name(), name), this);
   }
-  return nullptr;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -350,14 +350,14 @@ void LayoutTree::ComputeClipsAndText() {
   }
 }
 
-void LayoutTree::AppendDrawGroups(std::vector<DrawGroup>& out) const {
+void LayoutTree::AppendDrawGroups(std::vector<DrawGroup>& out, size_t& used) const {
   for (const Group& g : groups_) {
-    DrawGroup d;
+    if (used == out.size()) out.emplace_back();
+    DrawGroup& d = out[used++];
     d.canvas = g.canvas;
     d.sortingOrder = g.canvas != nullptr ? g.canvas->sortingOrder() : 0;
-    d.graphics.reserve(g.graphics.size());
+    d.graphics.clear();
     for (int k : g.graphics) d.graphics.push_back(graphics_[static_cast<size_t>(k)]);
-    out.push_back(std::move(d));
   }
 }
 

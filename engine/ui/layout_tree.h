@@ -47,8 +47,9 @@ class LayoutTree {
   // pass is over (scroll positions that changed) go to `after`.
   void Layout(Vector2 screen, std::vector<std::function<void()>>& after);
   // This tree's canvases (the root one, then nested ones that override the sorting) with their
-  // graphics in draw order.
-  void AppendDrawGroups(std::vector<DrawGroup>& out) const;
+  // graphics in draw order, written over out[used...] (their lists' storage is reused) and
+  // appended past the end; `used` grows by the groups written.
+  void AppendDrawGroups(std::vector<DrawGroup>& out, size_t& used) const;
   size_t nodeCount() const { return nodes_.size(); }
 
  private:

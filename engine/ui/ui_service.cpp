@@ -71,6 +71,19 @@ void UiService::FailNextFacadeUpdates(int count, std::string message) {
   failureMessage_ = std::move(message);
 }
 
+namespace {
+// By sorting order, equal orders kept in the canvases' order: an insertion sort, which needs
+// no buffer (a screen holds a handful of groups, mostly in order already).
+void SortGroupsStably(std::vector<DrawGroup>& groups) {
+  for (size_t i = 1; i < groups.size(); ++i) {
+    size_t j = i;
+    while (j > 0 && groups[i].sortingOrder < groups[j - 1].sortingOrder) --j;
+    if (j != i) std::rotate(groups.begin() + static_cast<std::ptrdiff_t>(j), groups.begin() + static_cast<std::ptrdiff_t>(i),
+                            groups.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
+}  // namespace
+
 void UiService::Pass() {
   const std::uint64_t structure = runtime_.world().structureVersion();
   if (structure != seenStructure_) {
@@ -81,10 +94,12 @@ void UiService::Pass() {
   seenScreen_ = screen;
   std::vector<std::function<void()>> after;
   for (const auto& tree : trees_) tree->Layout(screen, after);
-  groups_.clear();
-  for (const auto& tree : trees_) tree->AppendDrawGroups(groups_);
-  std::stable_sort(groups_.begin(), groups_.end(),
-                   [](const DrawGroup& a, const DrawGroup& b) { return a.sortingOrder < b.sortingOrder; });
+  // The groups and their lists are written over the last pass's, so a pass allocates only
+  // when the UI grew.
+  size_t used = 0;
+  for (const auto& tree : trees_) tree->AppendDrawGroups(groups_, used);
+  groups_.resize(used);
+  SortGroupsStably(groups_);
   dirty_ = false;
   ++passes_;
   for (auto& fn : after) fn();  // listeners may change the UI again: that is the next pass's work

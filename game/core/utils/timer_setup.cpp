@@ -15,12 +15,13 @@ namespace {
 // the sign of t, so the parts never carry upward (59.999 s shows 00:59.99).
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 
-// `value` with at least two digits, as "{0:00}" writes a number that is not negative.
-void AppendTwoDigits(std::string& out, int value) {
-  char digits[12];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  if (end - digits < 2) out += '0';
-  out.append(digits, static_cast<std::size_t>(end - digits));
+// `value` (not negative) with at least two digits, as "{0:00}" writes it, from `out` on (an int
+// takes at most 11 characters); returns the end of what was written.
+char* WriteTwoDigits(char* out, int value) {
+  if (value >= 100) return std::to_chars(out, out + 11, value).ptr;
+  *out++ = static_cast<char>('0' + value / 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
 }
 }  // namespace
 
@@ -93,13 +94,13 @@ std::string TimerSetup::FormatTimeString(float t) {
     return engine::Format("{0:00}:{1:00}.{2:00}", minutes, seconds, hundredths);
   }
   // The heads-up timer shows this every frame: written directly, as the format above would.
-  std::string out;
-  AppendTwoDigits(out, minutes);
-  out += ':';
-  AppendTwoDigits(out, seconds);
-  out += '.';
-  AppendTwoDigits(out, hundredths);
-  return out;
+  char text[3 * 11 + 2];  // three ints and two separators
+  char* p = WriteTwoDigits(text, minutes);
+  *p++ = ':';
+  p = WriteTwoDigits(p, seconds);
+  *p++ = '.';
+  p = WriteTwoDigits(p, hundredths);
+  return std::string(text, static_cast<std::size_t>(p - text));
 }
 
 std::string TimerSetup::FormatMinAndSec(float t) {

@@ -213,6 +213,32 @@ TEST_F(LayoutTest, ANestedCanvasOverridingTheSortingTakesItsGraphicsIntoItsOwnGr
   EXPECT_EQ(service().drawGroups()[1].graphics.size(), 1u);
 }
 
+// Groups draw by sorting order, equal orders in the canvases' order, also when a pass reuses
+// the last pass's groups.
+TEST_F(LayoutTest, GroupsDrawBySortingOrderKeepingTheCanvasesOrderOnTies) {
+  std::vector<Canvas*> canvases;
+  for (const int order : {2, 0, 2, 1, 0}) {
+    Canvas& c = MakeCanvas("C" + std::to_string(canvases.size()), order);
+    MakeRect("Icon", c, {0, 0, 10, 10}).gameObject().AddComponent<Image>();
+    canvases.push_back(&c);
+  }
+  const auto drawn = [&] {
+    std::string names;
+    for (const DrawGroup& g : service().drawGroups()) {
+      if (g.graphics.empty()) continue;  // the fixture's own canvas
+      EXPECT_EQ(g.graphics.size(), 1u);  // a reused group's list holds this pass's graphics only
+      names += g.canvas->gameObject().name() + " ";
+    }
+    return names;
+  };
+  Step();
+  EXPECT_EQ(drawn(), "C1 C4 C3 C0 C2 ");
+  canvases[0]->set_sortingOrder(-1);
+  canvases[4]->set_sortingOrder(3);
+  Step();
+  EXPECT_EQ(drawn(), "C0 C1 C3 C2 C4 ");
+}
+
 TEST_F(LayoutTest, AScrollPositionSetRightAfterRowsChangeLandsOnTheNewRows) {
   RectTransform& view = MakeRect("Levels", canvas, {0, 0, 300, 200});
   view.gameObject().AddComponent<RectMask2D>();

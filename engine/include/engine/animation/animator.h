@@ -58,6 +58,10 @@ class Animator final : public Behaviour {
   // The value slot of `name` when it is declared as one of `kinds`; null (with the warning)
   // otherwise.
   Value* Slot(std::string_view name, std::initializer_list<AnimatorParameterType> kinds, const char* asKind) const;
+  // The warning, once per name, for a name not declared (`declared` null) or declared as
+  // another kind; kept apart from the lookup, which runs several times a frame.
+  [[gnu::cold, gnu::noinline]] void WarnUnusable(std::string_view name, const AnimatorParameter* declared,
+                                                 const char* asKind) const;
   void EnsureValues() const;
 
   mutable std::vector<Value> values_;  // parallel to `parameters`, filled from the defaults
