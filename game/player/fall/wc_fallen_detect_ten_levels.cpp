@@ -39,7 +39,6 @@ void WcFallenDetectTenLevels::Update() {
   // Off the ground the tilt is not read: it would be cleared at once.
   itsFallen = isGrounded && IsWheelchairFallen();
   if (!itsFallen) {
-    itsFallen = false;
     seconds = 0.0f;
     return;
   }
