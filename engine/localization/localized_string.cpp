@@ -31,6 +31,13 @@ void ScheduleCompletion(std::function<void()> completion) {
   if (Runtime* runtime = Runtime::Current()) runtime->Service<LocalizationService>().Schedule(std::move(completion));
 }
 
+namespace {
+bool IsReferenceKey(std::string_view key) { return key == "table" || key == "entry"; }
+Status UnknownReferenceKey(std::string_view key) {
+  return Status::Fail("." + std::string(key) + ": a localized reference has only \"table\" and \"entry\"");
+}
+}  // namespace
+
 Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset) {
   if (j.is_null()) {
     v.SetReference({}, {});
@@ -39,14 +46,22 @@ Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset) 
   if (!j.is_object()) {
     return Status::Fail("expected {\"table\": ..., \"entry\": ...} or null, got " + engine::detail::JsonKindName(j));
   }
+  TextMember texts[2];
+  size_t count = 0;
+  for (const auto& [key, value] : j.items()) {
+    if (!IsReferenceKey(key)) return UnknownReferenceKey(key);
+    if (!value.is_string()) return Status::Fail("." + key + ": expected string, got " + engine::detail::JsonKindName(value));
+    texts[count++] = {key, value.get_ref<const std::string&>()};
+  }
+  return ReadLocalizedTexts(v, std::span<const TextMember>(texts, count), asset);
+}
+
+Status ReadLocalizedTexts(LocalizedReference& v, std::span<const TextMember> members, bool asset) {
   std::string table;
   std::string entry;
-  for (const auto& [key, value] : j.items()) {
-    if (key != "table" && key != "entry") {
-      return Status::Fail("." + key + ": a localized reference has only \"table\" and \"entry\"");
-    }
-    if (!value.is_string()) return Status::Fail("." + key + ": expected string, got " + engine::detail::JsonKindName(value));
-    (key == "table" ? table : entry) = value.get<std::string>();
+  for (const TextMember& m : members) {
+    if (!IsReferenceKey(m.key)) return UnknownReferenceKey(m.key);
+    (m.key == "table" ? table : entry) = m.text;
   }
   if (table.empty() || entry.empty()) return Status::Fail("a localized reference needs both \"table\" and \"entry\"");
   if (Runtime* runtime = Runtime::Current()) {

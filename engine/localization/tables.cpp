@@ -10,15 +10,25 @@ namespace engine {
 template <>
 struct FieldTraits<localization::StringEntries> : ValueFieldTraits<localization::StringEntries> {
   static std::string Name() { return "StringEntries"; }
-  static Status Read(localization::StringEntries& v, const Json& j, ReadContext&) {
+  static Status Read(localization::StringEntries& v, const Json& j, ReadContext& ctx) {
     if (!j.is_object()) return Status::Fail("expected an object of entry texts, got " + detail::JsonKindName(j));
-    localization::StringEntries out;
+    std::vector<TextMember> texts;
+    texts.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
       if (key.empty()) return Status::Fail("an entry needs a name");
       if (!value.is_string()) {
         return Status::Fail("." + key + ": expected the entry's text, got " + detail::JsonKindName(value));
       }
-      out.values.emplace(key, value.get<std::string>());
+      texts.push_back({key, value.get_ref<const std::string&>()});
+    }
+    return ReadTexts(v, texts, ctx);
+  }
+  // Entries in key order, every value a text.
+  static Status ReadTexts(localization::StringEntries& v, std::span<const TextMember> entries, ReadContext&) {
+    localization::StringEntries out;
+    for (const TextMember& entry : entries) {
+      if (entry.key.empty()) return Status::Fail("an entry needs a name");
+      out.values.emplace(std::string(entry.key), std::string(entry.text));
     }
     v = std::move(out);
     return Status::Ok();

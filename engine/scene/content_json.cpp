@@ -97,6 +97,7 @@ struct PlainTypes {
   const FieldType* vector3Type = &FieldTypeOf<Vector3>();
   const FieldType* vector4Type = &FieldTypeOf<Vector4>();
   const FieldType* colorType = &FieldTypeOf<Color>();
+  const FieldType* rectType = &FieldTypeOf<Rect>();
 };
 
 // Reads the value straight into the member when its type is a plain one and the value is of the
@@ -150,6 +151,11 @@ bool ReadPlainField(const FieldType& type, void* member, const Value& v) {
     *static_cast<Vector4*>(member) = {f[0], f[1], f[2], f[3]};
     return true;
   }
+  if (&type == plain.rectType) {
+    if (!PlainFloats(v, f, 4)) return false;
+    *static_cast<Rect*>(member) = {f[0], f[1], f[2], f[3]};
+    return true;
+  }
   return false;
 }
 
@@ -193,8 +199,8 @@ struct ListState {
 };
 
 // Reads `v` into the member as the type's own reader would, with the same result or fault:
-// plain values, records, lists and enumeration names straight from the document, any other
-// value through a JSON copy and the type's reader.
+// plain values, records, lists, enumeration names and text straight from the document, any
+// other value through a JSON copy and the type's reader.
 Status ReadValue(const FieldType& type, void* member, const Value& v, ContentReadContext& context) {
   if (ReadPlainField(type, member, v)) return Status::Ok();
   if (type.record != nullptr) return ReadRecord(type.record(), member, v, context);
@@ -234,6 +240,27 @@ Status ReadValue(const FieldType& type, void* member, const Value& v, ContentRea
           return Status::Ok();
         }
       }
+    }
+  }
+  if (type.readText != nullptr && v.is_string()) return type.readText(member, v.string(), context);
+  if (type.readTexts != nullptr && v.is_object()) {
+    const std::span<const Member> members = v.members();
+    constexpr size_t kFew = 8;
+    TextMember fewTexts[kFew];
+    std::vector<TextMember> manyTexts;
+    TextMember* texts = fewTexts;
+    if (members.size() > kFew) {
+      manyTexts.resize(members.size());
+      texts = manyTexts.data();
+    }
+    bool allText = true;
+    for (size_t i = 0; i < members.size() && allText; ++i) {
+      allText = members[i].value.is_string();
+      if (allText) texts[i] = {members[i].key, members[i].value.string()};
+    }
+    if (allText) {
+      std::sort(texts, texts + members.size(), [](const TextMember& a, const TextMember& b) { return a.key < b.key; });
+      return type.readTexts(member, std::span<const TextMember>(texts, members.size()), context);
     }
   }
   return type.read(member, ToJson(v), context);

@@ -14,9 +14,12 @@ namespace engine {
 template <>
 struct FieldTraits<text::FontFileName> : ValueFieldTraits<text::FontFileName> {
   static std::string Name() { return "FontFile"; }
-  static Status Read(text::FontFileName& v, const Json& j, ReadContext&) {
+  static Status Read(text::FontFileName& v, const Json& j, ReadContext& ctx) {
     if (!j.is_string()) return Status::Fail("expected a font file name, got " + detail::JsonKindName(j));
-    const std::string name = j.get<std::string>();
+    return ReadText(v, j.get_ref<const std::string&>(), ctx);
+  }
+  static Status ReadText(text::FontFileName& v, std::string_view text, ReadContext&) {
+    const std::string name(text);
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
         name.find('\\') != std::string::npos) {
       return Status::Fail("'" + name + "' is not a font file name (a name without folders)");

@@ -17,17 +17,20 @@ namespace engine {
 template <>
 struct FieldTraits<ui::TexturePath> : ValueFieldTraits<ui::TexturePath> {
   static std::string Name() { return "Texture"; }
-  static Status Read(ui::TexturePath& v, const Json& j, ReadContext&) {
+  static Status Read(ui::TexturePath& v, const Json& j, ReadContext& ctx) {
     if (!j.is_string()) return Status::Fail("expected a texture's content path, got " + detail::JsonKindName(j));
+    return ReadText(v, j.get_ref<const std::string&>(), ctx);
+  }
+  static Status ReadText(ui::TexturePath& v, std::string_view path, ReadContext&) {
     std::string normal;
     Runtime* runtime = Runtime::Current();
     const ContentLibrary* content = runtime != nullptr ? runtime->FindService<ContentLibrary>() : nullptr;
     if (content != nullptr) {
-      Result<std::string> checked = content->CheckFile(j.get<std::string>());
+      Result<std::string> checked = content->CheckFile(std::string(path));
       if (!checked) return checked.status();
       normal = std::move(checked).value();
     } else {
-      normal = j.get<std::string>();
+      normal = path;
     }
     v.path = std::move(normal);
     return Status::Ok();

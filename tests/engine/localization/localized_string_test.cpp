@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "engine/core/objects.h"
 #include "engine/localization/localization_service.h"
 #include "engine/localization/localized_string.h"
+#include "engine/localization/register_types.h"
+#include "engine/scene/scene_manager.h"
+#include "field_read_check.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -189,6 +193,57 @@ TEST_F(LocalizationTest, AsyncHandlesCompleteAtAFrameStepAndReleaseCancels) {
   EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
   EXPECT_EQ(missing.Result(), nullptr);
   EXPECT_EQ(missing.errorMessage(), "no asset for 'Fonts/nothing'");
+}
+
+// An asset with a field of each localized reference, as content authors them.
+class LocalizedFieldsAsset : public DataAsset {
+ public:
+  LocalizedString label;
+  LocalizedAsset<Locale> icon;
+  static void Reflect(TypeBuilder<LocalizedFieldsAsset>& t) {
+    t.Field("label", &LocalizedFieldsAsset::label);
+    t.Field("icon", &LocalizedFieldsAsset::icon);
+  }
+};
+
+// References and string tables read straight from a content file as their own readers read the
+// same JSON: the same reference or entries, or the same fault (the first in key order).
+TEST_F(LocalizationTest, ReferencesAndTablesReadFromContentAsTheirJsonFormDoes) {
+  localization::RegisterTypes();
+  RegisterTypes<LocalizedFieldsAsset>();
+  ContentLibrary& library = runtime().Service<SceneService>().content();
+  library.SetRoot(dataFolder());
+  const struct {
+    const char* type;
+    const char* field;
+    const char* value;
+  } cases[] = {
+      {"LocalizedFieldsAsset", "label", R"({"table": "UI", "entry": "play"})"},
+      {"LocalizedFieldsAsset", "label", R"({"entry": "play", "table": "UI"})"},
+      {"LocalizedFieldsAsset", "label", R"({"table": "UI"})"},
+      {"LocalizedFieldsAsset", "label", R"({"table": "UI", "entry": ""})"},
+      {"LocalizedFieldsAsset", "label", R"({"table": "UI", "entry": "nothing"})"},
+      {"LocalizedFieldsAsset", "label", R"({"zeta": "x", "table": "UI", "entry": "play"})"},
+      {"LocalizedFieldsAsset", "label", R"({"entry": "play", "alpha": "x"})"},
+      {"LocalizedFieldsAsset", "label", R"({"zeta": "x", "alpha": "y"})"},
+      {"LocalizedFieldsAsset", "label", R"({"table": 3, "entry": "play"})"},
+      {"LocalizedFieldsAsset", "label", R"({})"},
+      {"LocalizedFieldsAsset", "label", "null"},
+      {"LocalizedFieldsAsset", "label", R"("UI/play")"},
+      {"LocalizedFieldsAsset", "icon", R"({"table": "Fonts", "entry": "title"})"},
+      {"LocalizedFieldsAsset", "icon", R"({"table": "UI", "entry": "play"})"},
+      {"StringTable", "entries", R"({"b": "x", "a": "y \u00e9"})"},
+      {"StringTable", "entries", R"({})"},
+      {"StringTable", "entries", R"({"b": "x", "": "y"})"},
+      {"StringTable", "entries", R"({"b": "x", "a": 1})"},
+      {"StringTable", "entries", R"({"b": 2, "a": 1})"},
+      {"StringTable", "entries", R"(["a"])"},
+  };
+  // Without and with the check of each reference against the tables.
+  for (bool check : {false, true}) {
+    loc().set_checkReferences(check);
+    for (const auto& c : cases) testing_support::ExpectFieldReadsAsItsTypeReadsIt(library, dataFolder(), c.type, c.field, c.value);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "field_read_check.h"
 #include "result_assertions.h"
 #include "ui_test_support.h"
 
@@ -132,6 +133,30 @@ TEST_F(UiContentTest, BrokenSpritesAndFontsAreContentErrors) {
     EXPECT_EQ(error.field, c.field) << c.file;
     EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.file << ": " << error.message;
   }
+}
+
+// Rectangles, texture paths and font names read straight from a content file as their own
+// readers read the same JSON: the same value, or the same fault.
+TEST_F(UiContentTest, TextAndRectanglesReadFromContentAsTheirJsonFormDoes) {
+  testing_support::TempFolder folder;
+  std::ofstream(folder.path() / "tex.png", std::ios::binary) << "png";
+  ContentLibrary& library = scenes().content();
+  library.SetRoot(folder.path());
+  const struct {
+    const char* type;
+    const char* field;
+    const char* value;
+  } cases[] = {
+      {"Sprite", "rect", "[1, 2.5, 30, 40]"},  {"Sprite", "rect", "[1, 2, 3]"},
+      {"Sprite", "rect", "[1, \"2\", 3, 4]"}, {"Sprite", "rect", "{\"x\": 1}"},
+      {"Sprite", "rect", "null"},              {"Sprite", "texture", "\"tex.png\""},
+      {"Sprite", "texture", "\"missing.png\""}, {"Sprite", "texture", "\"../tex.png\""},
+      {"Sprite", "texture", "\"\""},           {"Sprite", "texture", "7"},
+      {"FontAsset", "file", "\"DejaVuSans.ttf\""}, {"FontAsset", "file", "\"NoSuchFont.ttf\""},
+      {"FontAsset", "file", "\"fonts/DejaVuSans.ttf\""}, {"FontAsset", "file", "\"..\""},
+      {"FontAsset", "file", "3"},
+  };
+  for (const auto& c : cases) testing_support::ExpectFieldReadsAsItsTypeReadsIt(library, folder.path(), c.type, c.field, c.value);
 }
 
 }  // namespace

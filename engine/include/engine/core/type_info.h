@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +57,12 @@ class NoReferencesContext final : public ReadContext {
 
 using RefVisitor = std::function<void(RefBase& ref)>;
 
+// One member of an authored object whose every value is text.
+struct TextMember {
+  std::string_view key;
+  std::string_view text;
+};
+
 // How one C++ member type is read, written, copied and searched for references.
 struct FieldType {
   std::string name;  // "float", "Vector3", "List<int>", "Ref<Rigidbody>"
@@ -81,6 +88,11 @@ struct FieldType {
   // An enumeration: its registered names (null when it has none) and a writer of its value.
   const EnumInfo* (*enumInfo)() = nullptr;
   void (*setEnum)(void* value, std::int64_t raw) = nullptr;
+  // A type whose reader takes text as it is: a string value, or an object whose every value is a
+  // string, its members in key order (the order `read` meets them in). Each gives the result or
+  // the fault `read` gives for the same value.
+  Status (*readText)(void* value, std::string_view text, ReadContext& ctx) = nullptr;
+  Status (*readTexts)(void* value, std::span<const TextMember> members, ReadContext& ctx) = nullptr;
 };
 
 // How authoring treats a field, beside its type.

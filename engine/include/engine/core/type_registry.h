@@ -144,6 +144,16 @@ const FieldType& MakeFieldType() {
       t.enumInfo = &GetEnumInfo<T>;
       t.setEnum = [](void* v, std::int64_t raw) { *static_cast<T*>(v) = static_cast<T>(raw); };
     }
+    if constexpr (requires { &Traits::ReadText; }) {
+      t.readText = [](void* v, std::string_view text, ReadContext& ctx) {
+        return Traits::ReadText(*static_cast<T*>(v), text, ctx);
+      };
+    }
+    if constexpr (requires { &Traits::ReadTexts; }) {
+      t.readTexts = [](void* v, std::span<const TextMember> members, ReadContext& ctx) {
+        return Traits::ReadTexts(*static_cast<T*>(v), members, ctx);
+      };
+    }
     return t;
   }();
   // Named outside the static's initialiser: naming Ref<U> registers U, and U's own fields may

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -146,6 +147,8 @@ class LocalizedAsset : public LocalizedAssetBase {
 namespace detail {
 void ScheduleCompletion(std::function<void()> completion);
 Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset);
+// The same from an object's members in key order, every value a text.
+Status ReadLocalizedTexts(LocalizedReference& v, std::span<const TextMember> members, bool asset);
 void WriteLocalizedReference(const LocalizedReference& v, Json& out);
 }  // namespace detail
 
@@ -175,6 +178,9 @@ struct FieldTraits<localization::LocalizedString> {
   static Status Read(localization::LocalizedString& v, const Json& j, ReadContext&) {
     return localization::detail::ReadLocalizedReference(v, j, false);
   }
+  static Status ReadTexts(localization::LocalizedString& v, std::span<const TextMember> members, ReadContext&) {
+    return localization::detail::ReadLocalizedTexts(v, members, false);
+  }
   static void Write(const localization::LocalizedString& v, const ReadContext*, Json& out) {
     localization::detail::WriteLocalizedReference(v, out);
   }
@@ -189,6 +195,9 @@ struct FieldTraits<localization::LocalizedAsset<T>> {
   static std::string Name() { return "LocalizedAsset"; }
   static Status Read(localization::LocalizedAsset<T>& v, const Json& j, ReadContext&) {
     return localization::detail::ReadLocalizedReference(v, j, true);
+  }
+  static Status ReadTexts(localization::LocalizedAsset<T>& v, std::span<const TextMember> members, ReadContext&) {
+    return localization::detail::ReadLocalizedTexts(v, members, true);
   }
   static void Write(const localization::LocalizedAsset<T>& v, const ReadContext*, Json& out) {
     localization::detail::WriteLocalizedReference(v, out);
