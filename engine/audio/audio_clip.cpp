@@ -64,8 +64,7 @@ std::unique_ptr<AudioClip> AudioClip::Sine(std::string name, float hertz, float 
 
 void AudioClip::set_file(std::string file) {
   file_ = std::move(file);
-  encoded_.clear();
-  encoded_.shrink_to_fit();
+  encoded_ = {};
   wav_ = {};
   frames_ = 0;
   loaded_ = false;
@@ -82,14 +81,14 @@ bool AudioClip::EnsureLoaded() const {
   } else {
     std::filesystem::path path(file_);
     if (Runtime* runtime = Runtime::Current()) path = runtime->Service<AudioService>().contentRoot() / path;
-    std::vector<std::uint8_t> bytes;
+    WavImage image;
     WavLayout layout;
-    if (auto e = ReadWavFileBytes(path, bytes, layout)) {
+    if (auto e = ReadWavFileBytes(path, image, layout)) {
       loadError_ = who + " field 'file': " + *e;
     } else {
       // The samples are decoded when first mixed: a run without sound output only needs the
       // clip's length and format.
-      encoded_ = std::move(bytes);
+      encoded_ = std::move(image);
       layout_ = layout;
       wav_ = {};
       wav_.channels = layout.channels;
@@ -113,9 +112,8 @@ int AudioClip::channels() const { return EnsureLoaded() ? wav_.channels : 0; }
 int AudioClip::frequency() const { return EnsureLoaded() ? wav_.sampleRate : 0; }
 const std::vector<float>& AudioClip::data() const {
   if (EnsureLoaded() && !encoded_.empty()) {
-    DecodeWavSamples(encoded_, layout_, wav_);
-    encoded_.clear();
-    encoded_.shrink_to_fit();
+    DecodeWavSamples(encoded_.view(), layout_, wav_);
+    encoded_ = {};
   }
   return wav_.samples;
 }

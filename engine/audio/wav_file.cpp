@@ -139,27 +139,29 @@ std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavDat
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
-                                            WavLayout& layout) {
+std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, WavImage& image, WavLayout& layout) {
   std::error_code ec;
   const auto fileSize = std::filesystem::file_size(path, ec);
   if (ec) return "cannot read '" + path.string() + "': " + ec.message();
   if (fileSize > kMaxFileBytes) return "'" + path.string() + "' is too large";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot open '" + path.string() + "'";
-  bytes.resize(static_cast<std::size_t>(fileSize));
-  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+  WavImage read;
+  read.size = static_cast<std::size_t>(fileSize);
+  read.bytes.reset(new std::uint8_t[read.size]);  // every byte is read into, or the image is dropped
+  if (read.size > 0 && !in.read(reinterpret_cast<char*>(read.bytes.get()), static_cast<std::streamsize>(read.size))) {
     return "cannot read '" + path.string() + "'";
   }
-  if (auto error = ReadWavLayout(bytes, layout)) return "'" + path.string() + "': " + *error;
+  if (auto error = ReadWavLayout(read.view(), layout)) return "'" + path.string() + "': " + *error;
+  image = std::move(read);
   return std::nullopt;
 }
 
 std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out) {
-  std::vector<std::uint8_t> bytes;
+  WavImage image;
   WavLayout layout;
-  if (auto error = ReadWavFileBytes(path, bytes, layout)) return error;
-  DecodeWavSamples(bytes, layout, out);
+  if (auto error = ReadWavFileBytes(path, image, layout)) return error;
+  DecodeWavSamples(image.view(), layout, out);
   return std::nullopt;
 }
 

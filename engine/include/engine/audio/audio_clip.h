@@ -55,7 +55,7 @@ class AudioClip final : public DataAsset {
   mutable WavData wav_;
   mutable std::size_t frames_ = 0;
   // A read file's image until its samples are first asked for, and where they are in it.
-  mutable std::vector<std::uint8_t> encoded_;
+  mutable WavImage encoded_;
   mutable WavLayout layout_;
   mutable bool loaded_ = false;
   mutable bool loadFailed_ = false;

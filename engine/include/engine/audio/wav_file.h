@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,9 +40,16 @@ std::optional<std::string> ReadWavLayout(std::span<const std::uint8_t> bytes, Wa
 void DecodeWavSamples(std::span<const std::uint8_t> bytes, const WavLayout& layout, WavData& out);
 // Decodes a whole file image; the error message when it cannot be read.
 std::optional<std::string> DecodeWav(std::span<const std::uint8_t> bytes, WavData& out);
+// A file's image as read from disk. Not zeroed before the read: sound files run to megabytes.
+struct WavImage {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  std::span<const std::uint8_t> view() const { return {bytes.get(), size}; }
+  bool empty() const { return size == 0; }
+};
+
 // Reads a file's image and its layout, leaving the samples encoded.
-std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
-                                            WavLayout& layout);
+std::optional<std::string> ReadWavFileBytes(const std::filesystem::path& path, WavImage& image, WavLayout& layout);
 std::optional<std::string> ReadWavFile(const std::filesystem::path& path, WavData& out);
 
 // Encodes interleaved samples (clamped to [-1, 1] for 16-bit PCM).
