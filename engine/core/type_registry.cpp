@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -254,6 +255,13 @@ std::string QualifiedTypeName(const std::type_info& type) {
 }
 
 std::string SimpleTypeName(const std::type_info& type) { return SimpleTypeName(QualifiedTypeName(type)); }
+
+void NameType(TypeInfo& info, std::string_view plainName, const std::type_info& type) {
+  info.qualifiedName = plainName.empty() ? QualifiedTypeName(type) : std::string(plainName);
+  // Debug builds (the sanitizer run of every test) hold the compiler's name to the demangler's.
+  assert(plainName.empty() || info.qualifiedName == QualifiedTypeName(type));
+  info.name = SimpleTypeName(std::string_view(info.qualifiedName));
+}
 
 std::string SimpleTypeName(std::string_view name) {
   // The part after the last "::" outside template arguments: "ns::Foo<ns::Bar>" -> "Foo<ns::Bar>".

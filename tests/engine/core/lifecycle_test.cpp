@@ -439,6 +439,34 @@ TEST(TypeRegistry, SharedSimpleNamesAreFoundByQualifiedNameOnly) {
   EXPECT_EQ(engine::TypeRegistry::Instance().Find("second::Same"), &b);
 }
 
+namespace first {
+struct Outer {
+  struct Inner {};
+};
+template <class T>
+struct Box {};
+}  // namespace first
+
+// Registered names are the demangler's, whether the compiler's signature gave them or not.
+TEST(TypeRegistry, NamesAreTheDemanglersForEveryKindOfType) {
+  struct Local {};
+  const auto expectName = [](const std::type_info& type, std::string_view signatureName, bool plain) {
+    const std::string demangled = engine::detail::QualifiedTypeName(type);
+    EXPECT_EQ(!signatureName.empty(), plain) << demangled;
+    if (plain) {
+      EXPECT_EQ(signatureName, demangled);
+    }
+  };
+  expectName(typeid(first::Same), engine::detail::PlainTypeName<first::Same>::value, true);
+  expectName(typeid(first::Outer::Inner), engine::detail::PlainTypeName<first::Outer::Inner>::value, true);
+  expectName(typeid(first::Box<int>), engine::detail::PlainTypeName<first::Box<int>>::value, false);
+  expectName(typeid(Holder), engine::detail::PlainTypeName<Holder>::value, false);  // anonymous namespace
+  expectName(typeid(Local), engine::detail::PlainTypeName<Local>::value, false);
+  EXPECT_EQ(engine::TypeOf<first::Outer::Inner>().qualifiedName, "first::Outer::Inner");
+  EXPECT_EQ(engine::TypeOf<first::Box<first::Same>>().qualifiedName, "first::Box<first::Same>");
+  EXPECT_EQ(engine::TypeOf<first::Box<first::Same>>().name, "Box<first::Same>");
+}
+
 TEST(TypeRegistry, RecordFieldsRefuseValuesOutOfRange) {
   struct Row {
     std::string json;

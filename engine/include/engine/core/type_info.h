@@ -4,6 +4,7 @@
 // need (adding components, naming types, naming JSON by reference); it never sees the JSON
 // library. How fields are read and written, and the bodies of TypeBuilder, live in
 // "engine/core/type_registry.h", which only the .cpp files that hold Reflect bodies include.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -199,6 +200,45 @@ std::string SimpleTypeName(const std::type_info& type);
 std::string SimpleTypeName(std::string_view qualifiedName);
 std::string QualifiedTypeName(const std::type_info& type);
 
+// T's qualified name as the compiler writes it in a function's signature, when it is made of
+// namespace and class names only and so reads as the demangler writes it; empty for any other
+// name (templates, anonymous namespaces, local classes) and for a compiler that writes its
+// signatures another way. Registering a thousand types at start-up then skips most demangling.
+template <class T>
+constexpr std::string_view SignatureTypeName() {
+  const std::string_view signature = __PRETTY_FUNCTION__;
+  constexpr std::string_view kMarker = "[with T = ";
+  const size_t at = signature.find(kMarker);
+  if (at == std::string_view::npos) return {};
+  const size_t from = at + kMarker.size();
+  const size_t end = signature.find_first_of(";]", from);
+  if (end == std::string_view::npos || end == from) return {};
+  const std::string_view name = signature.substr(from, end - from);
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':';
+    if (!plain) return {};
+  }
+  return name;
+}
+
+// Gives `info` its qualified name, `plainName` when the compiler gave it (else the demangled
+// name of `type`), and its simple name cut from that. Out of line: it runs once for each of a
+// thousand types, whose code is then only a call.
+void NameType(TypeInfo& info, std::string_view plainName, const std::type_info& type);
+
+// The name alone, kept in its own constant: the signature it was cut from is not kept.
+template <class T>
+struct PlainTypeName {
+  static constexpr size_t kSize = SignatureTypeName<T>().size();
+  static constexpr std::array<char, kSize + 1> kText = [] {
+    std::array<char, kSize + 1> text{};
+    const std::string_view name = SignatureTypeName<T>();
+    for (size_t i = 0; i < kSize; ++i) text[i] = name[i];
+    return text;
+  }();
+  static constexpr std::string_view value{kText.data(), kSize};
+};
+
 // Copies and walks the registered fields of one owner (record or object): cloning and the
 // reference remapping of Instantiate.
 void CopyFields(const TypeInfo& type, void* dst, const void* src);
@@ -271,9 +311,7 @@ const TypeInfo& TypeRegistry::Ensure() {
   if (const TypeInfo* found = Find(key)) return *(known = found);
   TypeInfo& info = Add(key);
   known = &info;
-  // Demangled once: the simple name is cut from the qualified one.
-  info.qualifiedName = detail::QualifiedTypeName(typeid(T));
-  info.name = detail::SimpleTypeName(std::string_view(info.qualifiedName));
+  detail::NameType(info, detail::PlainTypeName<T>::value, typeid(T));
   if constexpr (std::is_base_of_v<Component, T>) {
     info.kind = TypeInfo::Kind::Component;
     info.hooks = HookMaskOf<T>();
