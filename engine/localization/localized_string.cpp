@@ -46,7 +46,7 @@ Status ReadLocalizedReference(LocalizedReference& v, const Json& j, bool asset) 
   if (!j.is_object()) {
     return Status::Fail("expected {\"table\": ..., \"entry\": ...} or null, got " + engine::detail::JsonKindName(j));
   }
-  TextMember texts[2];
+  TextMember texts[2];  // keys are unique: a third one is an unknown key, refused before it is kept
   size_t count = 0;
   for (const auto& [key, value] : j.items()) {
     if (!IsReferenceKey(key)) return UnknownReferenceKey(key);

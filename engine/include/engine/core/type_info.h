@@ -221,11 +221,6 @@ constexpr std::string_view SignatureTypeName() {
   return name;
 }
 
-// Gives `info` its qualified name, `plainName` when the compiler gave it (else the demangled
-// name of `type`), and its simple name cut from that. Out of line: it runs once for each of a
-// thousand types, whose code is then only a call.
-void NameType(TypeInfo& info, std::string_view plainName, const std::type_info& type);
-
 // The name alone, kept in its own constant: the signature it was cut from is not kept.
 template <class T>
 struct PlainTypeName {
@@ -238,6 +233,11 @@ struct PlainTypeName {
   }();
   static constexpr std::string_view value{kText.data(), kSize};
 };
+
+// Gives `info` its qualified name, `plainName` when the compiler gave it (else the demangled
+// name of `type`), and its simple name cut from that. Out of line: it runs once for each of a
+// thousand types, whose code is then only a call.
+void NameType(TypeInfo& info, std::string_view plainName, const std::type_info& type);
 
 // Copies and walks the registered fields of one owner (record or object): cloning and the
 // reference remapping of Instantiate.
